@@ -1,0 +1,49 @@
+#include "platform/core/task_pool.h"
+
+namespace lumora {
+
+TaskPool::TaskPool(MainQueue& mainQueue) : mainQueue_(mainQueue), worker_([this] { work(); }) {}
+
+TaskPool::~TaskPool() {
+  {
+    const std::scoped_lock lock(mutex_);
+    closing_ = true;
+  }
+  changed_.notify_all();
+  worker_.join();
+}
+
+void TaskPool::run(Owner owner, std::function<void()> task, std::function<void()> completion) {
+  {
+    const std::scoped_lock lock(mutex_);
+    tasks_.emplace_back([this, owner = std::move(owner), task = std::move(task),
+                         completion = std::move(completion)]() mutable {
+      task();
+      mainQueue_.post(owner, std::move(completion));
+    });
+  }
+  changed_.notify_all();
+}
+
+void TaskPool::waitUntilIdle() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return tasks_.empty(); });
+}
+
+void TaskPool::work() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    changed_.wait(lock, [this] { return closing_ || !tasks_.empty(); });
+    if (tasks_.empty()) return;
+
+    auto task = std::move(tasks_.front());
+    lock.unlock();
+    task();
+    task = nullptr;
+    lock.lock();
+    tasks_.pop_front();
+    changed_.notify_all();
+  }
+}
+
+}  // namespace lumora
