@@ -1,0 +1,56 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lumora {
+
+struct HttpRequest {
+  std::string url;
+  /// Whole lines, such as "Accept: text/plain".
+  std::vector<std::string> headers = {};
+  /// With a body the request is a POST, sent as a form unless a header says otherwise.
+  std::optional<std::string> body = {};
+};
+
+/// What a file must turn out to be.
+struct Fingerprint {
+  std::string sha256;
+  uint64_t size = 0;
+
+  bool operator==(const Fingerprint&) const = default;
+};
+
+struct FileRequest {
+  std::string url;
+  /// Missing directories are made. The file appears, or replaces its namesake, only when whole.
+  std::filesystem::path destination;
+  std::optional<Fingerprint> expected = {};
+};
+
+struct HttpResponse {
+  /// 0 when no server answered.
+  int status = 0;
+  /// Why the request failed, for the log. Empty only when a 2xx answer arrived whole.
+  std::string error;
+  /// Empty after a failure, and for an answer that went into a file.
+  std::string body;
+
+  bool ok() const { return error.empty(); }
+};
+
+/// Beyond any of these a transfer fails, so no server can hold it for ever or fill the device.
+struct HttpLimits {
+  /// The longest silence, from the first attempt to connect onwards.
+  std::chrono::milliseconds stall = std::chrono::seconds(15);
+  std::chrono::milliseconds timeForBody = std::chrono::minutes(2);
+  std::chrono::milliseconds timeForFile = std::chrono::minutes(30);
+  uint64_t bodyBytes = 8 << 20;
+  uint64_t fileBytes = 128 << 20;
+};
+
+}  // namespace lumora

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/core/main_queue.h"
+#include "platform/net/http.h"
+
+namespace lumora {
+
+/// Sends http and https requests from a thread of its own. It is called on the main thread, and
+/// its callbacks run there, never from inside the call that started them.
+///
+/// When the owner of a request goes, the request is dropped and its callbacks never run. Only a
+/// POST is still delivered: the pupil who sent something need not wait on that screen.
+class HttpClient {
+ public:
+  using Completion = std::function<void(HttpResponse response)>;
+  /// `expected` is 0 when the server has not said how much will come.
+  using Progress = std::function<void(uint64_t received, uint64_t expected)>;
+
+  /// Further requests wait their turn, those into memory ahead of files: a screen is waiting.
+  static constexpr size_t kMaxTransfers = 6;
+
+  explicit HttpClient(MainQueue& mainQueue);
+  /// Drops whatever is under way, at once.
+  ~HttpClient();
+
+  /// Fetches the answer into memory.
+  void send(Owner owner, HttpRequest request, Completion onDone);
+  /// Streams the answer into a file. Progress is reported at most once a frame.
+  void download(Owner owner, FileRequest request, Completion onDone, Progress onProgress = {});
+
+  /// Whether a transfer or its completion is outstanding.
+  bool busy() const { return outstanding_ > 0; }
+
+  /// For the requests that follow.
+  void setLimits(const HttpLimits& limits) { limits_ = limits; }
+
+ private:
+  struct Job;
+  class Worker;
+
+  void start(std::shared_ptr<Job> job);
+
+  MainQueue& mainQueue_;
+  HttpLimits limits_;
+  int outstanding_ = 0;
+  Lifetime lifetime_;
+  std::unique_ptr<Worker> worker_;  // Started by the first request.
+};
+
+}  // namespace lumora

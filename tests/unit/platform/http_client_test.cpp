@@ -1,0 +1,159 @@
+#include "platform/net/sha256.h"
+#include "platform/net/url.h"
+#include "support/network_fixture.h"
+
+namespace lumora {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+class Http : public test::NetworkFixture {
+ protected:
+  HttpResponse send(HttpRequest request) {
+    http.send(Owner::process(), std::move(request), keep());
+    return finish();
+  }
+
+  HttpResponse download(FileRequest request, HttpClient::Progress onProgress = {}) {
+    http.download(Owner::process(), std::move(request), keep(), std::move(onProgress));
+    return finish();
+  }
+
+  HttpResponse finish() {
+    runUntil([&] { return !http.busy(); });
+    return std::exchange(last_, std::nullopt).value();
+  }
+
+  HttpClient::Completion keep() {
+    return [this](HttpResponse response) { last_ = std::move(response); };
+  }
+
+ private:
+  std::optional<HttpResponse> last_;
+};
+
+TEST_F(Http, AnOddPathAndHeadersReachTheServerAsTheyAre) {
+  const std::string path = "soal baru/50% #1?é+.xml";
+  server.put(path, std::string("a\0b", 3));
+
+  const HttpResponse response = send({urlOf(server.url(), path), {"X-Kelas: 6"}});
+
+  EXPECT_EQ(response.status, 200);
+  EXPECT_EQ(response.body, std::string("a\0b", 3));
+  EXPECT_EQ(server.requests().at(0).target, "/soal%20baru/50%25%20%231%3F%C3%A9%2B.xml");
+  EXPECT_EQ(server.requests().at(0).headers.at("X-Kelas"), "6");
+}
+
+TEST_F(Http, AFormIsDeliveredAlsoAfterItsScreenHasClosed) {
+  Lifetime screen;
+  const std::string form = formEncode({{"a", "1 + 1 = 2 & *-._~é"}, {"b", ""}});
+  screen.end();
+  http.send(screen.owner(), {.url = server.url("submit"), .body = form},
+            [](auto) { ADD_FAILURE(); });
+  runUntil([&] { return !http.busy(); });
+
+  const auto request = server.requests().at(0);
+  EXPECT_EQ(request.method, "POST");
+  EXPECT_EQ(request.body, "a=1+%2B+1+%3D+2+%26+*-._%7E%C3%A9&b=");
+  EXPECT_EQ(request.headers.at("Content-Type"), "application/x-www-form-urlencoded");
+}
+
+TEST_F(Http, AFileArrivesWholeWithItsProgress) {
+  const std::string content(300'000, 'q');
+  server.put("big", content);
+  server.put("empty", "");
+  std::pair<uint64_t, uint64_t> progress;
+
+  EXPECT_TRUE(download({server.url("big"), directory.path() / "new/big",
+                        Fingerprint{Sha256::of(content), content.size()}},
+                       [&](uint64_t received, uint64_t expected) {
+                         progress = {received, expected};
+                       })
+                  .ok());
+  EXPECT_TRUE(download({server.url("empty"), directory.path() / "empty"}).ok());
+
+  EXPECT_THAT(progress, Pair(content.size(), content.size()));
+  EXPECT_THAT(test::filesBelow(directory.path()),
+              ElementsAre(Pair("empty", ""), Pair("new/big", content)));
+  EXPECT_EQ(Sha256::ofFile(directory.path() / "new/big"), Sha256::of(content));
+  EXPECT_EQ(Sha256::of("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
+TEST_F(Http, EveryKindOfBadAnswerFailsAndLeavesTheOldFileAlone) {
+  const auto file = directory.path() / "file";
+  std::ofstream(file) << "old";
+  server.put("file", "the new content");
+  http.setLimits({.stall = 300ms, .bodyBytes = 1000, .fileBytes = 1000});
+
+  for (const Fault fault :
+       {Fault::kNotFound, Fault::kServerError, Fault::kCut, Fault::kStall, Fault::kEndless}) {
+    SCOPED_TRACE(static_cast<int>(fault));
+    server.fail("file", fault);
+    const HttpResponse response = send({server.url("file")});
+    EXPECT_FALSE(response.ok());
+    EXPECT_EQ(response.body, "");
+    EXPECT_FALSE(download({server.url("file"), file}).ok());
+  }
+  server.fail("file", Fault::kLie);
+  EXPECT_FALSE(
+      download({server.url("file"), file, Fingerprint{Sha256::of("the new content"), 15}}).ok());
+  server.stop();
+  EXPECT_EQ(download({server.url("file"), file}).status, 0);
+
+  EXPECT_THAT(test::filesBelow(directory.path()), ElementsAre(Pair("file", "old")));
+}
+
+TEST_F(Http, RedirectsAreFollowedButNeverToLocalFilesOrInCircles) {
+  const std::string secret = "file://" + (directory.path() / "secret").string();
+  std::ofstream(directory.path() / "secret") << "secret";
+  server.put("there", "found");
+  server.redirect("moved", server.url("there"));
+  server.redirect("inward", secret);
+  server.redirect("circle", server.url("circle"));
+
+  EXPECT_EQ(send({server.url("moved")}).body, "found");
+  for (const std::string& url : {server.url("inward"), server.url("circle"), secret, {}}) {
+    EXPECT_FALSE(send({url}).ok()) << url;
+  }
+}
+
+TEST_F(Http, SixRunAtOnceAndAClosedScreenGivesItsPlacesUp) {
+  server.put("slow", "slow answer");
+  server.put("quick", "quick answer");
+  server.fail("slow", Fault::kStall);
+  Lifetime screen;
+  int started = 0;
+  for (int i = 0; i < 20; ++i) {
+    http.download(
+        screen.owner(), {server.url("slow"), directory.path() / std::to_string(i)},
+        [](auto) { ADD_FAILURE(); }, [&](auto, auto) { ++started; });
+  }
+  runUntil([&] { return started >= 6; });
+
+  screen.end();
+  EXPECT_EQ(send({server.url("quick")}).body, "quick answer");
+  EXPECT_EQ(server.requestsFor("slow"), 6);
+  EXPECT_THAT(test::filesBelow(directory.path()), IsEmpty());
+}
+
+TEST_F(Http, ShuttingDownDropsAStalledTransfer) {
+  server.put("slow", "slow answer");
+  server.fail("slow", Fault::kStall);
+  {
+    HttpClient closing(queue);
+    closing.setLimits({.stall = 1h});
+    bool started = false;
+    closing.download(
+        Owner::process(), {server.url("slow"), directory.path() / "file"},
+        [](auto) { ADD_FAILURE(); }, [&](auto, auto) { started = true; });
+    runUntil([&] { return started; });
+  }
+  queue.drain();
+  EXPECT_THAT(test::filesBelow(directory.path()), IsEmpty());
+}
+
+}  // namespace
+}  // namespace lumora
