@@ -1,0 +1,70 @@
+#include "desktop/window.h"
+
+#include <SDL.h>
+
+namespace lumora::desktop {
+namespace {
+
+constexpr Size kPhone{768, 1280};
+/// Both sides of the phone are whole multiples of this share of it, so the shape stays exact.
+constexpr float kSizeSteps = 256;
+constexpr float kTitleBarHeight = 40;
+
+Size sizeOf(int width, int height) {
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+Size sizeFrom(void (*query)(SDL_Window*, int*, int*), SDL_Window* window) {
+  int width = 0;
+  int height = 0;
+  query(window, &width, &height);
+  return sizeOf(width, height);
+}
+
+}  // namespace
+
+Window::Window(const Application& application)
+    : window_(GlWindow::Display::real, application.windowTitle(), application.surfaceAttributes()) {
+  fitToDisplay();
+  SDL_ShowWindow(window_.handle());
+  SDL_GL_SetSwapInterval(1);
+}
+
+Size Window::frameSize() const {
+  return kPhone;
+}
+
+void Window::turn(bool landscape) {
+  if (landscape == landscape_) return;
+  landscape_ = landscape;
+  fitToDisplay();
+}
+
+void Window::fitToDisplay() {
+  Size wanted = landscape_ ? Size{kPhone.height, kPhone.width} : kPhone;
+  const int display = std::max(SDL_GetWindowDisplayIndex(window_.handle()), 0);
+  if (SDL_Rect usable; SDL_GetDisplayUsableBounds(display, &usable) == 0) {
+    Size room = sizeOf(usable.w, usable.h);
+    room.height -= kTitleBarHeight;
+    const float steps = std::floor(wanted.scaleToFit(room) * kSizeSteps);
+    wanted = wanted * (std::clamp(steps, 1.0F, kSizeSteps) / kSizeSteps);
+  }
+  SDL_SetWindowSize(window_.handle(), static_cast<int>(wanted.width),
+                    static_cast<int>(wanted.height));
+  const auto centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+  SDL_SetWindowPosition(window_.handle(), centred, centred);
+}
+
+Size Window::size() const {
+  return sizeFrom(SDL_GetWindowSize, window_.handle());
+}
+
+Size Window::pixels() const {
+  return sizeFrom(SDL_GL_GetDrawableSize, window_.handle());
+}
+
+void Window::present() const {
+  SDL_GL_SwapWindow(window_.handle());
+}
+
+}  // namespace lumora::desktop

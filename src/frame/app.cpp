@@ -1,0 +1,83 @@
+#include "frame/app.h"
+
+#include <utility>
+
+#include "frame/look.h"
+#include "frame/routes.h"
+#include "frame/screen.h"
+#include "frame/sounds.h"
+#include "platform/audio/audio.h"
+#include "platform/core/log.h"
+#include "platform/core/main_queue.h"
+#include "platform/scene/director.h"
+#include "platform/scene/view.h"
+#include "platform/storage/files.h"
+#include "platform/storage/settings_store.h"
+#include "platform/ui/message_box.h"
+
+namespace lumora {
+namespace {
+
+constexpr float kMusicVolume = 0.3F;
+
+MessageBox::Look messageBoxLook() {
+  return {.panel = "hint/kotak.png",
+          .bandHeight = 90,
+          .title = {.font = kTitleFont, .size = 44},
+          .text = {.font = kTitleFont, .size = 36, .color = kBlack},
+          .button = {"mainmenu/btn.png", "mainmenu/btn2.png"},
+          .buttonText = kButtonText};
+}
+
+/// A full disk fails every write; the pupil needs to hear of it only once.
+void warnOnceOfFailedWrites(Runtime& runtime) {
+  runtime.settings().onWriteFailed([&queue = runtime.mainQueue(), warned = false]() mutable {
+    if (std::exchange(warned, true)) return;
+    queue.post(Owner::process(), [] {
+      showMessage("Kemajuanmu tidak dapat disimpan. Ruang penyimpanan mungkin penuh.", "Perhatian");
+    });
+  });
+}
+
+class App : public Application {
+ public:
+  const char* windowTitle() const override { return "Lumora UN SD 2019"; }
+
+  SurfaceAttributes surfaceAttributes() const override {
+    return {
+        .red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8, .multisampling = 0};
+  }
+
+  bool launch(Runtime& runtime) override {
+    runtime.audio().setMusicVolume(isMusicOff() ? 0 : kMusicVolume);
+    runtime.setFrameInterval(Seconds(1) / 60);
+    runtime.view().setDesignSize(kPortraitDesign);
+    MyHelper::SetDesignResolutionSize(kPortraitDesign);
+    runtime.files().searchWritableFirst();
+    runtime.director().messageBox().setLook(messageBoxLook());
+    warnOnceOfFailedWrites(runtime);
+    goTo(routes::splash);
+    return true;
+  }
+
+  void enterBackground(Runtime& runtime) override {
+    runtime.pause();
+    runtime.audio().pause();
+  }
+
+  void enterForeground(Runtime& runtime) override {
+    runtime.resume();
+    runtime.audio().resume();
+  }
+};
+
+}  // namespace
+
+Application& startUp() {
+  debugLog("main: Lumora is starting");
+  static std::unique_ptr<Application> application;
+  application = std::make_unique<App>();
+  return *application;
+}
+
+}  // namespace lumora

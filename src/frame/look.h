@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/geometry.h"
+#include "platform/text/text_style.h"
+
+// The sizes, fonts and colours that the screens have in common.
+namespace lumora {
+
+inline constexpr Size kPortraitDesign{768, 1280};
+
+inline constexpr float kHeaderHeight = 128;
+/// Kept free at the bottom of most screens for the host's banner.
+inline constexpr float kBannerHeight = 110;
+
+inline constexpr const char* kTitleFont = "font/po.ttf";
+inline constexpr const char* kTextFont = "font/calibri.ttf";
+inline constexpr const char* kBoldFont = "font/calibrib.ttf";
+
+inline constexpr Color kSchoolRed{182, 33, 39};
+inline constexpr Color kWood{150, 89, 17};
+
+/// The word on a dialog's button.
+inline constexpr TextStyle kButtonText{
+    .font = kTitleFont, .size = 48, .outline = {{172, 113, 78}, 5}};
+
+/// `picture`, which a data file has named, or the stand-in picture when it cannot be loaded.
+std::string loadablePicture(const std::string& picture);
+
+}  // namespace lumora

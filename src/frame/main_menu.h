@@ -1,0 +1,49 @@
+#pragma once
+
+#include "frame/screen.h"
+
+namespace lumora {
+
+class Dialog;
+
+/// The hub of the app: the four branches, and the exit panel on the back key.
+class MainMenu : public Screen {
+ public:
+  /// Where the title rests, in the design. The settings screen takes it over from there.
+  static constexpr Vec2 kTitlePlace{384, 191};
+
+  static ScenePtr createScene() { return std::make_unique<MainMenu>(); }
+  MainMenu();
+
+ private:
+  void addTitle();
+  void addCharacters();
+  void addBranchButtons();
+  void addExitPanel();
+  void playIntroSounds();
+  static void playSubtitleVoice();
+
+  void mainclick();
+  void tryOutClick();
+  void istirahatClick();
+  void settingClick();
+  void leaveWithTitle(SceneFactory branch);
+  void clearStage();
+
+  void onBack() override;
+  void tidakClick();
+  static void nantiClick();
+  static void reviewClick();
+
+  Vec2 aboveScreen() const;
+  /// Where a character waits, out of view.
+  Vec2 wings(const Node* character) const;
+
+  Node* title_ = nullptr;
+  Node* leftCharacter_ = nullptr;
+  Node* rightCharacter_ = nullptr;
+  Node* menu_ = nullptr;
+  Dialog* exitPanel_ = nullptr;
+};
+
+}  // namespace lumora

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/scene.h"
+
+/// The way to every screen, so that no screen includes another. Each function builds its screen;
+/// when that screen's data cannot be read, it tells the pupil and builds the one before it instead.
+/// `packet` is a packet's file path, and where it may be empty, empty means the built-in questions.
+namespace lumora::routes {
+
+ScenePtr splash();
+ScenePtr mainMenu();
+
+// --- Practice.
+
+ScenePtr classHub();
+
+// --- Try-outs.
+
+ScenePtr tryOutList();
+
+// --- Packets.
+
+ScenePtr packetList();
+ScenePtr packetGrid(const std::string& packet);
+ScenePtr packetHistory(const std::string& packet);
+
+// --- Mini-games.
+
+ScenePtr gameChooser();
+
+// --- Settings.
+
+ScenePtr settings();
+
+}  // namespace lumora::routes

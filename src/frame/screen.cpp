@@ -1,0 +1,31 @@
+#include "frame/screen.h"
+
+#include "platform/scene/director.h"
+#include "platform/ui/message_box.h"
+
+namespace lumora {
+
+void goTo(SceneFactory route, Transition transition) {
+  runtime().director().replaceScene(std::move(route), transition);
+}
+
+void goTo(SceneFactory route, PrevScene from) {
+  goTo([route = std::move(route), from] {
+    MyHelper::prevScene = from;
+    return route();
+  });
+}
+
+Action leaveTo(SceneFactory route) {
+  return call([route = std::move(route)] { goTo(route); });
+}
+
+Action leaveTo(SceneFactory route, PrevScene from) {
+  return call([route = std::move(route), from] { goTo(route, from); });
+}
+
+void showMessage(std::string text, std::string title) {
+  runtime().director().messageBox().show(std::move(text), std::move(title));
+}
+
+}  // namespace lumora

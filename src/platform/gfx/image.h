@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumora {
+
+struct Pixel {
+  std::uint8_t red = 0;
+  std::uint8_t green = 0;
+  std::uint8_t blue = 0;
+  std::uint8_t alpha = 0;
+
+  bool operator==(const Pixel&) const = default;
+};
+
+/// Pixels in memory, top row first, with the colours already multiplied by alpha.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<Pixel> pixels;
+
+  Image() = default;
+  Image(int width, int height)
+      : width(width), height(height), pixels(static_cast<std::size_t>(width) * height) {}
+
+  Pixel& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  Pixel at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+/// Decodes a PNG or JPEG. The bytes may come from anywhere: a picture that claims an absurd size
+/// is refused before any memory is set aside for it.
+std::optional<Image> decodeImage(std::string_view bytes);
+
+/// The PNG file of an opaque image; empty on failure.
+std::string encodePng(const Image& image);
+
+}  // namespace lumora

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "platform/gfx/texture.h"
+
+namespace lumora {
+
+class Files;
+
+/// Decodes each picture file once, and keeps a bounded stock of those that no node shows any more.
+class TextureCache {
+ public:
+  explicit TextureCache(Files& files);
+
+  /// A picture that a data file names; null when it cannot be loaded.
+  TexturePtr find(const std::string& path);
+
+  /// A picture that ships with the app. A missing one is reported and drawn as nothing.
+  TexturePtr builtIn(const std::string& path);
+
+ private:
+  struct Entry {
+    TexturePtr texture;
+    std::uint64_t lastUse = 0;
+  };
+
+  void trim();
+
+  Files& files_;
+  std::unordered_map<std::string, Entry> entries_;
+  std::uint64_t uses_ = 0;
+};
+
+}  // namespace lumora

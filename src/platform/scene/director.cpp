@@ -1,0 +1,150 @@
+#include "platform/scene/director.h"
+
+#include <utility>
+
+#include "platform/gfx/draw_list.h"
+#include "platform/runtime.h"
+#include "platform/scene/view.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/text_field.h"
+
+namespace lumora {
+
+Scene::Scene() : Node(runtime().view().visibleSize()) {}
+
+Director::Director() : messageBox_(overlay_.add<MessageBox>({.z = 1})) {}
+
+Director::~Director() = default;
+
+void Director::replaceScene(SceneFactory next, Transition transition) {
+  if (request_) return;
+  request_ = {std::move(next), transition};
+  if (scene_) scene_->retire();
+}
+
+void Director::endFrame(Seconds dt) {
+  transitionTime_ += dt;
+  if (transitionTime_ + kTimeSlack >= transition_.duration) outgoing_.reset();
+  removed_.clear();
+
+  if (request_) {
+    const Request request = *std::exchange(request_, std::nullopt);
+    transition_ = request.transition;
+    transitionTime_ = {};
+    outgoing_ = std::move(scene_);
+    if (transition_.duration <= Seconds::zero()) outgoing_.reset();
+    scene_ = request.next();
+    // A scene that asks for another while it is being built never runs.
+    if (request_) scene_->retire();
+  }
+  overlay_.setPosition(area().centre());
+}
+
+Node* Director::inputRoot() {
+  if (isChanging()) return nullptr;
+  return messageBox_->isOpen() ? &overlay_ : scene_.get();
+}
+
+Node* Director::touchTargetAt(Vec2 location) {
+  Node* root = inputRoot();
+  return root != nullptr ? TouchRouter::targetAt(*root, location) : nullptr;
+}
+
+void Director::touch(std::int64_t finger, TouchPhase phase, Vec2 location) {
+  Node* root = inputRoot();
+  if (root == nullptr) return;
+  if (phase == TouchPhase::began && focus() != nullptr && touchTargetAt(location) != focus()) {
+    setFocus(nullptr);
+  }
+  touches_.route(*root, finger, phase, location);
+}
+
+void Director::wheel(Vec2 location, Vec2 steps) {
+  if (Node* root = inputRoot()) {
+    root->topmostAt(location, [&](Node& node) { return node.onWheel(steps); });
+  }
+}
+
+void Director::pressKey(Key key) {
+  if (isChanging() || messageBox_->isOpen()) return;
+  if (TextField* field = focus()) {
+    field->onKey(key);
+  } else if (scene_) {
+    scene_->onKeyPressed(key);
+  }
+}
+
+void Director::releaseKey(Key key) {
+  if (isChanging()) return;
+  if (messageBox_->isOpen()) {
+    if (key == Key::back) messageBox_->close();
+  } else if (focus() != nullptr) {
+    // As on a phone, the back key first puts the keyboard away.
+    if (key == Key::back) setFocus(nullptr);
+  } else if (scene_) {
+    scene_->onKeyReleased(key);
+  }
+}
+
+void Director::typeText(std::string_view text) {
+  if (!messageBox_->isOpen() && focus() != nullptr) focus()->insert(text);
+}
+
+TextField* Director::focus() const {
+  return focus_ != nullptr && focusOwner_.alive() && focus_->reachable() ? focus_ : nullptr;
+}
+
+void Director::setFocus(TextField* field) {
+  focus_ = field;
+  if (field != nullptr) focusOwner_ = field->owner();
+}
+
+float Director::progress() const {
+  return transitionTime_ / transition_.duration;
+}
+
+Size Director::area() const {
+  // The two scenes of a fade differ in size when the device turns between them.
+  if (outgoing_ && progress() < 0.5F) return outgoing_->size();
+  return scene_ ? scene_->size() : runtime().view().visibleSize();
+}
+
+void Director::record(DrawList& list) {
+  list.clear(inkOf(kBlack, kOpaque));
+  const Brush brush{list, {}, kOpaque};
+  if (outgoing_) {
+    recordTransition(list);
+  } else if (scene_) {
+    scene_->render(brush);
+  }
+  overlay_.render(brush);
+}
+
+void Director::recordTransition(DrawList& list) {
+  const Rect screen = list.clip();
+  const auto show = [&](Scene& scene, const Transform& transform) {
+    list.setClip(screen.intersection(transform(scene.box())));
+    scene.render({list, transform, kOpaque});
+    list.setClip(screen);
+  };
+
+  const float t = progress();
+  Scene& nearer = t < 0.5F ? *outgoing_ : *scene_;
+  switch (transition_.kind) {
+    case Transition::Kind::fade:
+      show(nearer, {});
+      list.addFill({}, screen, inkOf(transition_.through, kOpaque * (1 - std::abs(1 - 2 * t))));
+      break;
+    case Transition::Kind::flip: {
+      const float width = std::abs(std::cos(toRadians(180 * t)));
+      show(nearer, {.xAxis = {width, 0}, .origin = {screen.size.width * (1 - width) / 2, 0}});
+      break;
+    }
+    case Transition::Kind::slideFromLeft:
+      show(*outgoing_, Transform::translation({screen.size.width * t, 0}));
+      show(*scene_, Transform::translation({screen.size.width * (t - 1), 0}));
+      break;
+  }
+}
+
+}  // namespace lumora

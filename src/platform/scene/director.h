@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/scene/scene.h"
+#include "platform/scene/touch_router.h"
+
+namespace lumora {
+
+class MessageBox;
+class TextField;
+
+/// Runs one scene at a time, changes it between frames, and decides who gets the input.
+class Director {
+ public:
+  Director();
+  ~Director();
+
+  /// Has `next` build the following scene at the end of this frame. The first request wins: from
+  /// it on, the running scene takes no input and whatever it still had going on is dropped.
+  void replaceScene(SceneFactory next, Transition transition = {});
+
+  /// Null before the first frame.
+  Scene* scene() const { return scene_.get(); }
+  /// True from a request until its transition has ended.
+  bool isChanging() const { return request_ || outgoing_; }
+
+  MessageBox& messageBox() { return *messageBox_; }
+  /// Drawn above every scene, with its origin in the middle of the screen.
+  Node& overlay() { return overlay_; }
+
+  void touch(std::int64_t finger, TouchPhase phase, Vec2 location);
+  void cancelTouches() { touches_.cancelAll(); }
+  /// The node that a finger at `location` would go to, or null.
+  Node* touchTargetAt(Vec2 location);
+  void wheel(Vec2 location, Vec2 steps);
+  void pressKey(Key key);
+  void releaseKey(Key key);
+  void typeText(std::string_view text);
+
+  /// The field that typing goes to, or null.
+  TextField* focus() const;
+  void setFocus(TextField* field);
+
+  void keepUntilFrameEnds(std::unique_ptr<Node> node) { removed_.push_back(std::move(node)); }
+  void endFrame(Seconds dt);
+
+  /// The size, in points, of what `record` draws.
+  Size area() const;
+  void record(DrawList& list);
+
+ private:
+  struct Request {
+    SceneFactory next;
+    Transition transition;
+  };
+
+  Node* inputRoot();
+  float progress() const;
+  void recordTransition(DrawList& list);
+
+  std::vector<std::unique_ptr<Node>> removed_;
+  ScenePtr scene_;
+  ScenePtr outgoing_;
+  std::optional<Request> request_;
+  Transition transition_;
+  Seconds transitionTime_{};
+  Node overlay_;
+  MessageBox* messageBox_;
+  TouchRouter touches_;
+  TextField* focus_ = nullptr;
+  Owner focusOwner_ = Owner::process();
+};
+
+}  // namespace lumora

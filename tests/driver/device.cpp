@@ -1,0 +1,102 @@
+#include "driver/device.h"
+
+#include "frame/addresses.h"
+#include "frame/app.h"
+#include "frame/my_helper.h"
+#include "platform/host/headless_surface.h"
+#include "platform/runtime_config.h"
+#include "platform/storage/files.h"
+
+namespace lumora::test {
+namespace {
+
+/// The discard port, on which nothing listens.
+constexpr const char* kNowhere = "http://127.0.0.1:9/";
+
+double firstMorning() {
+  std::tm local{};
+  strptime("2020-01-03 09:05:07", "%F %T", &local);
+  local.tm_isdst = -1;
+  return static_cast<double>(std::mktime(&local));
+}
+
+void forgetWhatAProcessHolds() {
+  MyHelper::stage = MyHelper::level = MyHelper::soal = 0;
+  MyHelper::prevScene = kFromLaunch;
+  MyHelper::nama_ujian = MyHelper::title_piagam_ujian = "";
+  MyHelper::tx = MyHelper::ty = 0;
+  MyHelper::isOnline = false;
+  MyHelper::data_score.clear();
+}
+
+}  // namespace
+
+std::optional<HostValue> RecordingHost::call(const char* method, const char* /*signature*/,
+                                             std::span<const HostValue> arguments) {
+  if (bare) return std::nullopt;
+  std::string list;
+  for (const HostValue& argument : arguments) {
+    const auto* text = std::get_if<std::string>(&argument);
+    list += list.empty() ? "" : ", ";
+    list += text != nullptr ? *text : std::to_string(std::get<int>(argument));
+  }
+  calls.push_back(method + ("(" + list + ")"));
+  return HostValue();
+}
+
+Device::Device() : now(firstMorning()) {
+  addresses().assetServer = addresses().store = addresses().submissions = kNowhere;
+}
+
+Device::~Device() = default;
+
+void Device::start() {
+  stop();
+  forgetWhatAProcessHolds();
+  application_ = &startUp();
+  surface_ = std::make_unique<HeadlessSurface>(shape.frame, application_->surfaceAttributes());
+  const RuntimeConfig config{.assetRoots = assetRootsIn(programDirectory()),
+                             .dataDirectory = dataDirectory,
+                             .audioOutput = audioOutput,
+                             .seed = seed,
+                             .calendar = [this] { return static_cast<std::time_t>(now); }};
+  runtime_ = std::make_unique<Runtime>(config, host, *surface_);
+
+  runtime_->audio().onEffect([this](const std::string& path) { sounds.push_back(path); });
+  runtime_->files().onMissingAsset([this](const std::string& path) {
+    const std::scoped_lock lock(missingMutex_);
+    missing_.push_back(path);
+  });
+  application_->launch(*runtime_);
+  frame(0s);
+}
+
+void Device::stop() {
+  runtime_.reset();
+  surface_.reset();
+}
+
+void Device::wipe() {
+  stop();
+  std::filesystem::remove_all(dataDirectory);
+}
+
+void Device::frame(Seconds dt) {
+  now += dt.count();
+  runtime_->tick(dt);
+  runtime_->record(1);
+}
+
+void Device::install(const std::string& relative, std::string_view content) {
+  if (!writeFileAtomically(writablePath() / relative, content)) {
+    throw std::runtime_error("cannot write " + relative);
+  }
+  if (isRunning()) runtime_->files().invalidate(relative);
+}
+
+std::vector<std::string> Device::missingAssets() const {
+  const std::scoped_lock lock(missingMutex_);
+  return missing_;
+}
+
+}  // namespace lumora::test

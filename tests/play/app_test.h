@@ -1,0 +1,29 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "driver/pupil.h"
+#include "driver/sample_data.h"
+#include "platform/storage/settings_store.h"
+
+namespace lumora::test {
+
+/// The base of tests that play the app. A test fails if a screen asks for a built-in file that is
+/// not there, and a failed test leaves a picture of its last screen in build/screens/failed/.
+class AppTest : public testing::Test {
+ protected:
+  void TearDown() override;
+
+  /// Starts the app, or starts it again, and waits until the main menu has come in.
+  void launch();
+
+  /// Plays `story` on a new device of each shape, for its pictures. The story launches the app.
+  void atEveryShape(const std::function<void()>& story);
+
+  static SettingsStore& settings() { return runtime().settings(); }
+
+  Device device;
+  Pupil pupil{device};
+};
+
+}  // namespace lumora::test

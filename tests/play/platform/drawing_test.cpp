@@ -1,0 +1,101 @@
+#include "frame/look.h"
+#include "frame/my_helper.h"
+#include "platform/scene/canvas.h"
+#include "platform/scene/color_layer.h"
+#include "platform/storage/files.h"
+#include "platform/gfx/texture_cache.h"
+#include "platform/ui/progress.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/text/label.h"
+#include "play/platform/empty_scene_test.h"
+
+namespace lumora::test {
+namespace {
+
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+constexpr Pixel kNothing{0, 0, 0, 255};
+
+class Drawing : public EmptySceneTest {
+ protected:
+  /// Red above, blue below.
+  static Image flag(int side) {
+    Image image(side, side);
+    std::fill_n(std::fill_n(image.pixels.begin(), side * side / 2, kRed), side * side / 2, kBlue);
+    return image;
+  }
+  static TexturePtr flagTexture() { return std::make_shared<Texture>(flag(100)); }
+
+  static Pixel pixelAt(int x, int y) { return runtime().drawToImage().at(x, 1279 - y); }
+};
+
+TEST_F(Drawing, PicturesStandUprightAndTurnClockwise) {
+  auto* sprite = scene().add<Sprite>({.at = Vec2{100, 100}}, flagTexture());
+  EXPECT_EQ(pixelAt(100, 140), kRed);
+  EXPECT_EQ(pixelAt(100, 60), kBlue);
+  sprite->setRotation(90);
+  EXPECT_EQ(pixelAt(140, 100), kRed);
+
+  MyHelper::SpriteToGray(sprite);
+  EXPECT_EQ(pixelAt(140, 100), (Pixel{76, 76, 76, 255}));
+}
+
+TEST_F(Drawing, OpacityReachesChildrenOnlyWhereAskedAndListsClip) {
+  auto* list = scene().add<ScrollView>({.at = Vec2{0, 100}, .opacity = 0}, Size{100, 100});
+  list->content()->add<ColorLayer>({}, Color{255, 0, 0}, Size{500, 500});
+  EXPECT_EQ(pixelAt(50, 199), kRed);
+  EXPECT_EQ(pixelAt(50, 200), kNothing);
+  list->fadeChildrenToo();
+  EXPECT_EQ(pixelAt(50, 199), kNothing);
+}
+
+TEST_F(Drawing, ACanvasKeepsStampsUntilTheyAreErasedOrCleared) {
+  auto* canvas = scene().add<Canvas>({.anchor = anchor::kBottomLeft}, Size{400, 400});
+  canvas->stamp({flagTexture()}, {100, 100});
+  EXPECT_EQ(pixelAt(100, 140), kRed);
+  canvas->stamp({.picture = flagTexture(), .blend = Blend::erase}, {100, 160});
+  EXPECT_EQ(pixelAt(100, 140), kNothing);
+  EXPECT_EQ(pixelAt(100, 60), kBlue);
+  canvas->clear();
+  EXPECT_EQ(pixelAt(100, 60), kNothing);
+}
+
+TEST_F(Drawing, ARingFillsClockwiseFromTheTop) {
+  scene().add<ProgressRing>({.at = Vec2{100, 100}}, flagTexture())->setPercent(40);
+  EXPECT_EQ(pixelAt(145, 145), kRed);
+  EXPECT_EQ(pixelAt(140, 80), kBlue);
+  EXPECT_EQ(pixelAt(105, 60), kNothing);
+  EXPECT_EQ(pixelAt(90, 140), kNothing);
+}
+
+TEST_F(Drawing, BrokenAndAbsurdPicturesAreRefusedAndDownloadsReplaceCachedOnes) {
+  const std::string png = encodePng(flag(10));
+  std::string absurd = png;
+  absurd.replace(16, 4, std::string("\0\1\0\0", 4));
+  for (const std::string& bytes : {std::string(), png.substr(0, 40), absurd}) {
+    EXPECT_FALSE(decodeImage(bytes));
+  }
+
+  device.install("unduhan.png", png);
+  EXPECT_EQ(runtime().textures().find("unduhan.png")->width(), 10);
+  device.install("unduhan.png", encodePng(flag(20)));
+  EXPECT_EQ(runtime().textures().find("unduhan.png")->width(), 20);
+}
+
+TEST_F(Drawing, TextWrapsBetweenWordsAndInsideOverlongOnes) {
+  const TextStyle plain{.font = kTextFont, .size = 40};
+  TextStyle wrapped = plain;
+  wrapped.wrapWidth = Label::measure("mmmm", plain).width + 1;
+  const float line = Label::measure("m", plain).height;
+
+  const std::pair<const char*, float> cases[] = {
+      {"", 1}, {"mmmm", 1}, {"mm   mmm mmm", 3}, {"mmmmmmmmm", 3}, {"m\n\nm", 3}, {"m\n ", 2}};
+  for (const auto& [text, lines] : cases) {
+    EXPECT_EQ(Label::measure(text, wrapped).height, lines * line) << text;
+  }
+  EXPECT_EQ(Label::measure("a\xFF\xC3", plain), Label::measure("a\uFFFD\uFFFD", plain));
+  EXPECT_GT(Label::measure("\xFF", plain).width, 0);
+}
+
+}  // namespace
+}  // namespace lumora::test
