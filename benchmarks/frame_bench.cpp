@@ -48,9 +48,8 @@ const Benchmark statusLoad("status load", [] {
     device.start();
     pupil.wait(7.95s);
     double longest = 0;
-    const double took = wallTime([&] {
-      longest = longestFrameUntil(device, [] { return !MyHelper::data_score.empty(); });
-    });
+    const double took = wallTime(
+        [&] { longest = longestFrameUntil(device, [] { return !MyHelper::data_score.empty(); }); });
     return std::pair{took, longest};
   };
   const auto [half, ignored] = measure(5);

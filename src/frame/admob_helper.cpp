@@ -111,8 +111,10 @@ void AdmobHelper::LogFirebaseEvent(const std::string& event) {
   tell("LogFirebaseEvent", "(Ljava/lang/String;)V", event);
 }
 
-void AdmobHelper::LogFirebaseEventWithParameter(const std::string& event, const std::string& parameter) {
-  tell("LogFirebaseEventWithParameter", "(Ljava/lang/String;Ljava/lang/String;)V", event, parameter);
+void AdmobHelper::LogFirebaseEventWithParameter(const std::string& event,
+                                                const std::string& parameter) {
+  tell("LogFirebaseEventWithParameter", "(Ljava/lang/String;Ljava/lang/String;)V", event,
+       parameter);
 }
 
 void AdmobHelper::PanggilPermisiReadWriteStorage() {

@@ -11,9 +11,9 @@ namespace lumora {
 Header::Header(std::function<void()> homeClick)
     : TiledSprite("stage/header.png", {runtime().view().visibleSize().width, kHeaderHeight}),
       place_{0, runtime().view().visibleSize().height},
-      home_(add<Button>({.at = Vec2{10, kHeaderHeight / 2}, .anchor = anchor::kLeft, .name = "home"},
-                        ButtonLook{"stage/b_home.png", "stage/b_home2.png"},
-                        std::move(homeClick))) {
+      home_(
+          add<Button>({.at = Vec2{10, kHeaderHeight / 2}, .anchor = anchor::kLeft, .name = "home"},
+                      ButtonLook{"stage/b_home.png", "stage/b_home2.png"}, std::move(homeClick))) {
   setAnchor(anchor::kTopLeft);
   setPosition(place_);
 }

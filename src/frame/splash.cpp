@@ -41,13 +41,14 @@ Splash::Splash() {
   add<Sprite>({.at = logo, .opacity = 0}, "lumora.png")
       ->run(wait(3.5s), call(playNext), fadeIn(0.5s), wait(2s), fadeOut(0.5s));
 
-  auto* backdrop = add<Sprite>({.anchor = anchor::kBottomLeft, .opacity = 0},
-                               "bermain/b_angkaKalkulator.png");
+  auto* backdrop =
+      add<Sprite>({.anchor = anchor::kBottomLeft, .opacity = 0}, "bermain/b_angkaKalkulator.png");
   backdrop->stretchTo(size());
   backdrop->run(wait(7s), fadeIn(0.5s));
 
-  add<Sprite>({.at = logo, .scale = 0}, "icon.png")
-      ->run(wait(kLoadingShown), grow(), call([this] { MulaiLoadSoal(); }));
+  add<Sprite>({.at = logo, .scale = 0}, "icon.png")->run(wait(kLoadingShown), grow(), call([this] {
+                                                           MulaiLoadSoal();
+                                                         }));
   label_ = add<Label>({.at = MyHelper::ToNormal(kLabel), .opacity = 0},
                       std::string(kLoading) + "....", kLabelStyle);
   label_->run(wait(kLoadingShown), fadeIn(0.5s));

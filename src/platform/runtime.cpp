@@ -159,7 +159,6 @@ void Runtime::tick(Seconds dt) {
   scheduler().advance(dt);
   saveCaptures();
   director().endFrame(dt);
-  audio().update();
 }
 
 const DrawList& Runtime::record(float pixelsPerPoint) {

@@ -32,7 +32,8 @@ bool isPlausiblePng(std::string_view bytes) {
 
 bool isPlausibleJpeg(std::string_view bytes) {
   if (!bytes.starts_with("\xFF\xD8")) return false;
-  // Segments are a marker and a length; the baseline, extended and progressive frames give the size.
+  // Segments are a marker and a length; the baseline, extended and progressive frames give the
+  // size.
   for (std::size_t at = 2; at + 9 <= bytes.size(); at += 2 + bigEndian(bytes, at + 2, 2)) {
     const std::uint32_t marker = bigEndian(bytes, at, 2);
     if (marker >= 0xFFC0 && marker <= 0xFFC2) {
@@ -86,10 +87,10 @@ std::optional<Image> decodeImage(std::string_view bytes) {
 
 std::string encodePng(const Image& image) {
   // The surface only borrows the pixels, and saving only reads them.
-  const SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(
-                               const_cast<Pixel*>(image.pixels.data()), image.width, image.height,
-                               32, image.width * 4, SDL_PIXELFORMAT_RGBA32),
-                           SDL_FreeSurface);
+  const SdlSurface surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.pixels.data()), image.width,
+                                         image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
   std::string bytes;
   SDL_RWops stream{};
   stream.write = appendToString;

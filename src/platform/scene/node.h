@@ -23,7 +23,8 @@ struct Placement {
   std::optional<float> scale = {};
   std::optional<float> opacity = {};
   std::optional<Color> tint = {};
-  /// Siblings are drawn from the lowest z up, then in the order added; below 0 is behind the parent.
+  /// Siblings are drawn from the lowest z up, then in the order added; below 0 is behind the
+  /// parent.
   int z = 0;
   bool visible = true;
   std::string name = {};

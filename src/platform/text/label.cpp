@@ -70,7 +70,8 @@ void Label::draw(const Brush& brush) {
   if (lettering.pixelsPerPoint != scale) {
     lettering.pixelsPerPoint = scale;
     lettering.letters = lettering.stamp(style_, 0);
-    if (style_.outline.width > 0) lettering.outlines = lettering.stamp(style_, style_.outline.width);
+    if (style_.outline.width > 0)
+      lettering.outlines = lettering.stamp(style_, style_.outline.width);
   }
 
   // Starting on a whole pixel puts every stamp on the window's pixels, which keeps it sharp.

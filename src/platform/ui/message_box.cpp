@@ -47,7 +47,9 @@ void MessageBox::present() {
                     look_.title);
   panel->add<Label>({.at = Vec2{middle, kButtonRow + kMargin}, .anchor = anchor::kBottom},
                     current().text, style);
-  panel->add<Button>({.at = Vec2{middle, (kButtonRow + kMargin) / 2}}, look_.button, [this] { close(); })
+  panel
+      ->add<Button>({.at = Vec2{middle, (kButtonRow + kMargin) / 2}}, look_.button,
+                    [this] { close(); })
       ->setTitle("OK", look_.buttonText);
 }
 

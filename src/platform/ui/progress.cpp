@@ -26,9 +26,8 @@ void ProgressRing::draw(const Brush& brush) {
   for (int eighth = 0; eighth < 8; ++eighth) {
     const float from = 45 * static_cast<float>(eighth);
     if (from >= filled) break;
-    brush.list.addTriangle(
-        {.texture = texture().get()},
-        {vertexAt(anchor::kCentre), edgeAt(from), edgeAt(std::min(from + 45, filled))});
+    brush.list.addTriangle({.texture = texture().get()}, {vertexAt(anchor::kCentre), edgeAt(from),
+                                                          edgeAt(std::min(from + 45, filled))});
   }
 }
 

@@ -16,8 +16,9 @@ constexpr std::string_view kOperandCharacters = "0123456789.";
 /// The value as the keys could have typed it, however large or small.
 std::string withoutExponent(float value) {
   std::array<char, 64> text{};
-  return {text.data(),
-          std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed).ptr};
+  return {
+      text.data(),
+      std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed).ptr};
 }
 
 }  // namespace

@@ -11,12 +11,11 @@
 namespace lumora {
 namespace {
 
-constexpr std::array<std::string_view, 19> kKeys{
-    "C", "+/-", "DEL", "/",  //
-    "7", "8",   "9",   "x",  //
-    "4", "5",   "6",   "-",  //
-    "1", "2",   "3",   "+",  //
-    "0", ".",   "="};
+constexpr std::array<std::string_view, 19> kKeys{"C", "+/-", "DEL", "/",  //
+                                                 "7", "8",   "9",   "x",  //
+                                                 "4", "5",   "6",   "-",  //
+                                                 "1", "2",   "3",   "+",  //
+                                                 "0", ".",   "="};
 constexpr std::size_t kColumns = 4;
 constexpr Vec2 kFirstKey{95, 797};
 constexpr Vec2 kKeyPitch{192, -132};

@@ -51,11 +51,11 @@ FormulaSheet::FormulaSheet(Size size)
   const float share = width() / static_cast<float>(topics_.size());
   for (std::size_t topic = 0; topic < topics_.size(); ++topic) {
     // The chosen topic is marked by being disabled.
-    auto* button = add<Button>(
-        {.at = Vec2{kButtonMargin + share * static_cast<float>(topic), kButtonsTop},
-         .anchor = anchor::kTopLeft},
-        ButtonLook{"rumus/btn1.png", "rumus/btn2.png", "rumus/btn2.png"},
-        [this, topic] { tombolRumusClick(topic); });
+    auto* button =
+        add<Button>({.at = Vec2{kButtonMargin + share * static_cast<float>(topic), kButtonsTop},
+                     .anchor = anchor::kTopLeft},
+                    ButtonLook{"rumus/btn1.png", "rumus/btn2.png", "rumus/btn2.png"},
+                    [this, topic] { tombolRumusClick(topic); });
     button->sliceTo({share - 2 * kButtonMargin, kButtonHeight});
     button->setTitle(topics_[topic].name, kCaption)->shrinkToWidth(button->width());
     buttons_.push_back(button);

@@ -1,12 +1,12 @@
 #include "frame/look.h"
 #include "frame/my_helper.h"
+#include "platform/gfx/texture_cache.h"
 #include "platform/scene/canvas.h"
 #include "platform/scene/color_layer.h"
 #include "platform/storage/files.h"
-#include "platform/gfx/texture_cache.h"
+#include "platform/text/label.h"
 #include "platform/ui/progress.h"
 #include "platform/ui/scroll_view.h"
-#include "platform/text/label.h"
 #include "play/platform/empty_scene_test.h"
 
 namespace lumora::test {

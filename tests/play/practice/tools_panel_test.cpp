@@ -100,10 +100,9 @@ TEST_F(Tools, TheFormulaSheetShowsWhatItCanOfOneTopicAtATime) {
   const auto topic = [](const char* name, VariantList pictures) {
     return VariantMap{{"nama", name}, {"gambar", std::move(pictures)}};
   };
-  device.install("rumus.plist",
-                 toPropertyList(VariantList{topic("Satu", {"icon.png", "hilang.png", "dot.png"}),
-                                            VariantMap{{"nama", "Rusak"}},
-                                            topic("Dua", {"lumora.png"})}));
+  device.install("rumus.plist", toPropertyList(VariantList{
+                                    topic("Satu", {"icon.png", "hilang.png", "dot.png"}),
+                                    VariantMap{{"nama", "Rusak"}}, topic("Dua", {"lumora.png"})}));
   openPanel();
   pupil.tap("bermain/b_rumus");
   EXPECT_GT(pupil.find("icon.png").position().y, pupil.find("dot.png").position().y);

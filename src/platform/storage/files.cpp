@@ -1,0 +1,158 @@
+#include "platform/storage/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/core/log.h"
+#include "platform/storage/property_list.h"
+
+namespace lumora {
+namespace fs = std::filesystem;
+namespace {
+
+std::optional<fs::path> fileIn(const fs::path& root, std::string_view relative) {
+  if (!isSafeRelativePath(relative)) return std::nullopt;
+  fs::path file = root / relative;
+  std::error_code error;
+  if (!fs::is_regular_file(file, error)) return std::nullopt;
+  return file;
+}
+
+bool writeAll(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+/// A new name is only durable once its directory is.
+void syncDirectory(const fs::path& directory) {
+  const int descriptor = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  ::fsync(descriptor);
+  ::close(descriptor);
+}
+
+}  // namespace
+
+bool isSafeRelativePath(std::string_view path) {
+  const auto isForbidden = [](unsigned char c) { return c < ' ' || c == '\x7f' || c == '\\'; };
+  if (path.empty() || path.starts_with('/') || std::ranges::any_of(path, isForbidden)) return false;
+  return path != ".." && !path.starts_with("../") && !path.ends_with("/..") &&
+         path.find("/../") == std::string_view::npos;
+}
+
+bool writeFileAtomically(const fs::path& path, std::string_view bytes) {
+  const fs::path directory = path.has_parent_path() ? path.parent_path() : ".";
+  std::error_code error;
+  fs::create_directories(directory, error);
+
+  std::string temporary = directory / ".partial-XXXXXX";
+  const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
+  if (descriptor >= 0) {
+    const bool written = writeAll(descriptor, bytes) && ::fsync(descriptor) == 0;
+    if (::close(descriptor) == 0 && written && ::rename(temporary.c_str(), path.c_str()) == 0) {
+      syncDirectory(directory);
+      return true;
+    }
+    ::unlink(temporary.c_str());
+  }
+  debugLog("Cannot write %s", path.c_str());
+  return false;
+}
+
+std::optional<std::string> readFile(const fs::path& path) {
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) return std::nullopt;
+
+  // The size comes from the open file, since a download may replace the name at any moment.
+  std::ifstream stream(path, std::ios::binary | std::ios::ate);
+  const std::streamoff size = stream.tellg();
+  if (size < 0) return std::nullopt;
+  std::string bytes(size, '\0');
+  if (!stream.seekg(0).read(bytes.data(), size)) return std::nullopt;
+  return bytes;
+}
+
+Files::Files(fs::path writable, std::vector<fs::path> assetRoots)
+    : writable_(std::move(writable)), assetRoots_(std::move(assetRoots)) {
+  std::error_code error;
+  fs::create_directories(writable_, error);
+  if (error) debugLog("Cannot create %s: %s", writable_.c_str(), error.message().c_str());
+}
+
+std::optional<fs::path> Files::fullPath(std::string_view relative) const {
+  auto downloaded = fileIn(writable_, relative);
+  if (downloaded && writableFirst_) return downloaded;
+  auto builtIn = builtInPath(relative);
+  return builtIn ? builtIn : downloaded;
+}
+
+std::optional<fs::path> Files::builtInPath(std::string_view relative) const {
+  for (const fs::path& root : assetRoots_) {
+    if (auto file = fileIn(root, relative)) return file;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Files::read(std::string_view relative) const {
+  const auto file = fullPath(relative);
+  return file ? readFile(*file) : std::nullopt;
+}
+
+std::shared_ptr<const Variant> Files::propertyList(std::string_view relative) const {
+  const auto file = fullPath(relative);
+  return file ? propertyListAt(*file) : nullptr;
+}
+
+std::shared_ptr<const Variant> Files::builtInPropertyList(std::string_view relative) const {
+  const auto file = builtInPath(relative);
+  return file ? propertyListAt(*file) : nullptr;
+}
+
+std::shared_ptr<const Variant> Files::propertyListAt(const fs::path& file) const {
+  // Taken before reading: if the file changes in between, the next lookup reads it again.
+  std::error_code error;
+  const PropertyListCache::Stamp stamp{fs::file_size(file, error),
+                                       fs::last_write_time(file, error)};
+  if (auto cached = propertyLists_.find(file, stamp)) return cached;
+
+  const auto text = readFile(file);
+  auto value = text ? parsePropertyList(*text) : std::nullopt;
+  if (!value) {
+    debugLog("Cannot read the property list %s", file.c_str());
+    return nullptr;
+  }
+  return propertyLists_.keep(file, stamp, std::make_shared<const Variant>(std::move(*value)));
+}
+
+void Files::invalidate(std::string_view relative) {
+  propertyLists_.forget(writable_ / relative);
+
+  const std::string name(relative);
+  // A copy, because a listener may subscribe another.
+  for (const auto& [owner, listener] : std::vector(subscriptions_)) {
+    if (owner.alive()) listener(name);
+  }
+}
+
+void Files::onInvalidated(Owner owner, Listener listener) {
+  std::erase_if(subscriptions_, [](const Subscription& old) { return !old.owner.alive(); });
+  subscriptions_.push_back({std::move(owner), std::move(listener)});
+}
+
+void Files::reportMissingAsset(std::string_view relative) const {
+  const std::string name(relative);
+  debugLog("Missing asset: %s", name.c_str());
+  if (missingAssetHook_) missingAssetHook_(name);
+}
+
+}  // namespace lumora

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/lifetime.h"
+#include "platform/storage/property_list_cache.h"
+#include "platform/storage/variant.h"
+
+namespace lumora {
+
+/// Whether a name from outside stays inside the directory that it is joined to: it is not empty
+/// or absolute, and has no ".." component, backslash or control character.
+bool isSafeRelativePath(std::string_view path);
+
+/// Creates or replaces a file, and its directories, so that even a power cut leaves either the
+/// old content or the new.
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+/// The whole content of a regular file.
+std::optional<std::string> readFile(const std::filesystem::path& path);
+
+/// Finds files by relative name in the read-only assets and the writable directory. Data files
+/// name other files, so a name that is not a safe relative path is never found.
+///
+/// Lookups may come from any thread. Invalidation and subscribing belong to the main thread.
+class Files {
+ public:
+  using Listener = std::function<void(const std::string& relative)>;
+
+  /// Creates the writable directory. It is searched last until `searchWritableFirst`.
+  Files(std::filesystem::path writable, std::vector<std::filesystem::path> assetRoots);
+
+  /// From now on a downloaded file shadows the asset of the same name.
+  void searchWritableFirst() { writableFirst_ = true; }
+
+  const std::filesystem::path& writablePath() const { return writable_; }
+
+  std::optional<std::filesystem::path> fullPath(std::string_view relative) const;
+  bool exists(std::string_view relative) const { return fullPath(relative).has_value(); }
+  std::optional<std::string> read(std::string_view relative) const;
+
+  /// Null when the file is missing or unreadable. While the file is unchanged and the result is
+  /// cached or held by anyone, the same pointer comes back, so a reader can cache on it.
+  std::shared_ptr<const Variant> propertyList(std::string_view relative) const;
+
+  /// The same lookups among the shipped assets alone, whatever shadows them.
+  std::optional<std::filesystem::path> builtInPath(std::string_view relative) const;
+  std::shared_ptr<const Variant> builtInPropertyList(std::string_view relative) const;
+
+  /// Tells every cache that the file was written or removed.
+  void invalidate(std::string_view relative);
+  void onInvalidated(Listener listener) { onInvalidated(Owner::process(), std::move(listener)); }
+  void onInvalidated(Owner owner, Listener listener);
+
+  /// Logs that a picture, sound or font is not there, and tells the hook on the calling thread.
+  void reportMissingAsset(std::string_view relative) const;
+  /// To be set before other threads use this object.
+  void onMissingAsset(Listener hook) { missingAssetHook_ = std::move(hook); }
+
+ private:
+  struct Subscription {
+    Owner owner;
+    Listener listener;
+  };
+
+  std::shared_ptr<const Variant> propertyListAt(const std::filesystem::path& file) const;
+
+  const std::filesystem::path writable_;
+  const std::vector<std::filesystem::path> assetRoots_;
+  std::atomic<bool> writableFirst_ = false;
+  mutable PropertyListCache propertyLists_;
+  std::vector<Subscription> subscriptions_;
+  Listener missingAssetHook_;
+};
+
+}  // namespace lumora
