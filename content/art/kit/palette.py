@@ -30,6 +30,7 @@ GOLD = Tone("#ffd23f", "#e3a410", "#8d5117", "#fff1b8")
 GREEN = Tone("#4cbb3c", "#2f8a2a", "#1d5e1a", "#dcf7d2")
 BLUE = Tone("#35a7e8", "#1c74b5", "#06415b", "#d3eefc")
 SKY = Tone("#7fd0f5", "#1c74b5", "#06415b", "#e6f6fe")
+OCEAN = Tone("#1f7cc2", "#145689", "#06415b", "#d3eefc")  # dark enough for white words with no outline
 PURPLE = Tone("#9b62d9", "#6c3cab", "#44226f", "#ecdffb")
 WOOD = Tone("#b9722a", "#8d5117", "#5f3410", "#dba25e")
 SLATE = Tone("#2c6b55", "#1f5040", "#143528", "#4f8d76")

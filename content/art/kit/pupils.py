@@ -3,9 +3,9 @@
 Moods: happy, cheering, rueful, sad, thinking.
 """
 
-from kit.palette import BLUE, GREEN
+from kit.palette import BLUE, GREEN, WHITE
 from kit.sheet import Sheet
-from kit.svg import at
+from kit.svg import at, circle, clipped, outlined
 
 BOY, GIRL = "boy", "girl"
 _EYE_LEVEL = 126  # of a standing pupil, below the top of the head
@@ -36,3 +36,12 @@ def pupil(who, mood="happy", arms=("waving", "book"), tilt=0):
         at(0, 206, at(0, _EYE_LEVEL - 206, head(who, mood)), rotate=tilt),
         [_part("scratching-hand", mirror=left) for pose, left in sides if pose == "scratching"],
     ]
+
+
+def portrait(figure, radius, tone, zoom=1.0):
+    """The head and shoulders of a pupil() in a round frame around the origin."""
+    scale = zoom * radius / 154
+    return [clipped("portrait", circle(0, 0, radius, WHITE),
+                    circle(0, 0, radius, tone.face), circle(0, 0, radius * 0.82, tone.pale, opacity=0.55),
+                    at(0, -radius * 0.85, figure, scale=scale)),
+            circle(0, 0, radius, "none", **outlined(6))]

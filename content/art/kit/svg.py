@@ -91,6 +91,19 @@ def text(words, x, y, size, fill=WHITE, outline=None, outline_width=None, font=B
                    **font, **style)
 
 
+def text_width(words, size):
+    """About how wide a line of the button font is; near enough to centre it beside a symbol."""
+    def advance(letter):
+        if letter in " iIjl.,!":
+            return 0.25
+        if letter in "mwMW":
+            return 0.75
+        if letter in "frt":
+            return 0.38
+        return 0.56 if letter.isupper() else 0.5
+    return size * sum(map(advance, words))
+
+
 def clipped(name, shape, *content):
     """Content cut to a shape; `name` must be unique within the picture."""
     return element("clipPath", shape, id=name) + group(*content, clip_path=f"url(#{name})")

@@ -5,7 +5,7 @@ from kit.palette import BLUE, GREEN, ORANGE, SLATE, WHITE, WOOD
 from kit.pupils import BOY, GIRL, pupil
 from kit.sheet import Sheet, symbol
 from kit.svg import Picture, at, group, outlined, rect, text
-from kit.widgets import buttons, caption
+from kit.widgets import buttons, captioned
 
 doodle = Sheet("doodles")
 
@@ -26,9 +26,9 @@ def pictures():
     yield Picture("mainmenu/panel_exit.png", 626, 380, blackboard())
 
     yield from buttons("mainmenu/btn_mulai.png", "mainmenu/btn_mulai2.png", 420, 120, GREEN,
-                       [symbol("play", -102, 2), caption("MULAI", 64, GREEN, x=32, y=2)])
+                       captioned("play", "MULAI", 64, GREEN))
     yield from buttons("mainmenu/b_ujian.png", "mainmenu/b_ujian2.png", 420, 120, ORANGE,
-                       [symbol("stopwatch", -128, 2), caption("TRY OUT", 64, ORANGE, x=36, y=2)])
+                       captioned("stopwatch", "TRY OUT", 64, ORANGE))
     yield from buttons("mainmenu/b_setting.png", "mainmenu/b_setting2.png", 120, 120, BLUE, symbol("gear", scale=1.1))
     yield from buttons("mainmenu/b_mainGame.png", "mainmenu/b_mainGame2.png", 120, 120, BLUE,
                        symbol("gamepad", scale=1.15))

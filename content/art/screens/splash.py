@@ -1,10 +1,10 @@
 """The start-up sequence: the studio, the app's logo, and the icon inside its spinner."""
 
 from kit.brand import ribbon, wordmark
-from kit.palette import BLUE, GOLD, INK, ORANGE, SKY, WHITE
-from kit.pupils import BOY, GIRL, head, pupil
+from kit.palette import BLUE, GOLD, INK, ORANGE, WHITE
+from kit.pupils import BOY, GIRL, head, portrait, pupil
 from kit.sheet import Sheet, symbol
-from kit.svg import LOGO_FONT, Picture, at, circle, clipped, outlined, text
+from kit.svg import LOGO_FONT, Picture, at, circle, text
 
 studio = Sheet("studio")
 
@@ -24,13 +24,6 @@ def app_logo():
             at(340, 470, ribbon("UN SD 2019"))]
 
 
-def icon():
-    disc = (128, 128, 123)
-    return [clipped("disc", circle(*disc, WHITE), circle(*disc, BLUE.face), circle(128, 128, 100, SKY.face),
-                    at(128, 26, pupil(BOY, arms=("down", "down")), scale=0.8)),
-            circle(*disc, "none", **outlined(6))]
-
-
 def spinner():
     """White, to be tinted. Dots that swell clockwise, clear of the icon at scale 1.7."""
     return [at(128, 128, circle(0, -110, 6 + dot * 0.85, WHITE, opacity=0.25 + dot * 0.75 / 11), rotate=dot * 30)
@@ -40,5 +33,5 @@ def spinner():
 def pictures():
     yield Picture("splash.png", 520, 500, studio_logo())
     yield Picture("lumora.png", 680, 530, app_logo())
-    yield Picture("icon.png", 256, 256, icon())
+    yield Picture("icon.png", 256, 256, at(128, 128, portrait(pupil(BOY, arms=("down", "down")), 123, BLUE)))
     yield Picture("paketsoal/loading.png", 256, 256, spinner())
