@@ -1,0 +1,134 @@
+"""What a question must satisfy before a pupil sees it."""
+
+import functools
+import re
+
+from fontTools.ttLib import TTFont
+
+from .calculation import calculate, numbers_in
+from .pictures import picture_size
+
+# The question card is set in the first font and the worked review in the second.
+CARD_FONT = "/usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf"
+REVIEW_FONT = "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf"
+
+# Room on the card as (font size, width, lines), and for pictures as (width, height).
+# The worked review shows pictures unscaled, which sets the widths.
+QUESTION_ROOM = (40, 600, 16)
+ANSWER_ROOM = (36, 450, 4)
+QUESTION_PICTURE_ROOM = (580, 480)
+ANSWER_PICTURE_ROOM = (450, 220)
+
+
+@functools.cache
+def _advances(font_file):
+    """The width of each character of a font, in ems."""
+    with TTFont(font_file) as font:
+        em, metrics = font["head"].unitsPerEm, font["hmtx"]
+        return {chr(code): metrics[glyph][0] / em for code, glyph in font.getBestCmap().items()}
+
+
+def _line_count(text, size, width):
+    advances = _advances(CARD_FONT)
+    count = 0
+    for paragraph in text.split("\n"):
+        used = None
+        for word in paragraph.split():
+            length = size * sum(advances.get(character, 0) for character in word)
+            if used is not None and used + size * advances[" "] + length <= width:
+                used += size * advances[" "] + length
+            else:
+                count, used = count + 1, length
+    return count
+
+
+def missing_characters(text, place):
+    for character in sorted(set(text) - {"\n"}):
+        if any(character not in _advances(font) for font in (CARD_FONT, REVIEW_FONT)):
+            yield f"{place}: the fonts lack the character '{character}' (U+{ord(character):04X})"
+
+
+def _fields(question):
+    if not question.text.strip():
+        yield f"{question.place}: the question has no text"
+    if len(question.right) != 1:
+        yield f"{question.place}: needs one right answer (+), has {len(question.right)}"
+    if len(question.wrong) != 3:
+        yield f"{question.place}: needs three wrong answers (-), has {len(question.wrong)}"
+    for extra in question.illustrations[1:]:
+        yield f"{extra.place}: a question has room for one picture only"
+    for answer in question.answers:
+        if not answer.text:
+            yield f"{answer.place}: the answer is empty"
+
+
+def _equal_answers(question, pictures):
+    # Case counts: it is the very point of a question on capital letters.
+    seen = set()
+    for answer in question.answers:
+        look = pictures.get(answer.picture) or " ".join(answer.text.split())
+        if look in seen:
+            yield f"{answer.place}: two answers are equal"
+        seen.add(look)
+
+
+def _pictures(question, pictures):
+    for line in question.picture_lines:
+        room = QUESTION_PICTURE_ROOM if line in question.illustrations else ANSWER_PICTURE_ROOM
+        if line.picture not in pictures:
+            yield f"{line.place}: there is no picture named '{line.picture}'"
+            continue
+        size = picture_size(pictures[line.picture])
+        if not size:
+            yield f"{line.place}: the picture needs a width and a height in pixels"
+        elif size[0] > room[0] or size[1] > room[1]:
+            yield f"{line.place}: the picture is larger than {room[0]} x {room[1]}"
+
+
+def _texts(question):
+    for line in question.lines + question.answers:
+        yield from missing_characters(line.text, line.place)
+    texts = [(question, QUESTION_ROOM)] + [(answer, ANSWER_ROOM) for answer in question.answers]
+    for piece, (size, width, lines) in texts:
+        if _line_count(piece.text, size, width) > lines:
+            yield f"{piece.place}: the text takes more than {lines} lines on the card"
+
+
+def _given_away(question):
+    right = question.right[0]
+    longest_wrong = max(len(answer.text) for answer in question.wrong)
+    if not right.picture and len(right.text) > longest_wrong * 1.1 + 3:
+        yield f"{right.place}: the right answer is given away by being much the longest"
+
+
+def _calculation(question):
+    for formula in question.calculations:
+        try:
+            result = calculate(formula.text)
+        except ValueError as error:
+            yield f"{formula.place}: cannot calculate this ({error})"
+            continue
+        if numbers_in(question.right[0].text) != result:
+            shown = "; ".join(str(value) for value in result)
+            yield f"{formula.place}: the calculation gives {shown}, not the right answer"
+        for answer in question.wrong:
+            if numbers_in(answer.text) == result:
+                yield f"{answer.place}: this wrong answer equals the calculation's result"
+
+
+def problems_of(questions, pictures):
+    """Yields every problem of the questions, given the pictures by name."""
+    first_seen = {}
+    for question in questions:
+        incomplete = list(_fields(question))
+        if incomplete:
+            yield from incomplete
+            continue
+        yield from _equal_answers(question, pictures)
+        yield from _pictures(question, pictures)
+        yield from _texts(question)
+        yield from _given_away(question)
+        yield from _calculation(question)
+        sentence = re.sub(r"\d[\d.,/]*", "0", " ".join(question.text.lower().split()))
+        if first_seen.setdefault(sentence, question) is not question:
+            yield f"{question.place}: repeats the question at {first_seen[sentence].place}"
