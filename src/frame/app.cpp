@@ -1,7 +1,5 @@
 #include "frame/app.h"
 
-#include <utility>
-
 #include "frame/look.h"
 #include "frame/routes.h"
 #include "frame/screen.h"
@@ -31,8 +29,9 @@ MessageBox::Look messageBoxLook() {
 
 /// A full disk fails every write; the pupil needs to hear of it only once.
 void warnOnceOfFailedWrites(Runtime& runtime) {
-  runtime.settings().onWriteFailed([&queue = runtime.mainQueue(), warned = false]() mutable {
-    if (std::exchange(warned, true)) return;
+  const auto warned = std::make_shared<std::atomic<bool>>(false);
+  runtime.settings().onWriteFailed([&queue = runtime.mainQueue(), warned] {
+    if (warned->exchange(true)) return;
     queue.post(Owner::process(), [] {
       showMessage("Kemajuanmu tidak dapat disimpan. Ruang penyimpanan mungkin penuh.", "Perhatian");
     });
