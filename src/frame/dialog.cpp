@@ -105,7 +105,8 @@ ExitDialog::ExitDialog(float raisedBy, Shade shade, std::string question, float 
 
   const TextStyle style{
       .font = kTitleFont, .size = fontSize, .wrapWidth = kQuestionWidth, .align = Align::centre};
-  panel()->add<Label>({.at = inPanel(kQuestion)}, std::move(question), style);
+  // A little smaller than it wraps, so that a full line keeps clear of the frame.
+  panel()->add<Label>({.at = inPanel(kQuestion), .scale = 0.94F}, std::move(question), style);
   addChoice(kLeft, left);
   addChoice(kRight, right);
 }
