@@ -5,11 +5,15 @@
 #include "frame/data_error.h"
 #include "frame/main_menu.h"
 #include "frame/splash.h"
+#include "settings/kirim_soal.h"
+#include "settings/laporan.h"
+#include "settings/laporan_detail.h"
+#include "settings/setting.h"
 
 namespace lumora::routes {
 namespace {
 
-[[maybe_unused]] ScenePtr orBackTo(const SceneFactory& screen, const SceneFactory& back) {
+ScenePtr orBackTo(const SceneFactory& screen, const SceneFactory& back) {
   try {
     return screen();
   } catch (const DataError& error) {
@@ -63,7 +67,19 @@ ScenePtr gameChooser() {
 // --- Settings.
 
 ScenePtr settings() {
-  return mainMenu();
+  return Setting::createScene();
+}
+
+ScenePtr usageReport() {
+  return orBackTo(Laporan::createScene, settings);
+}
+
+ScenePtr classReport(int stage) {
+  return orBackTo([=] { return LaporanDetail::createScene(stage); }, usageReport);
+}
+
+ScenePtr submissionForm() {
+  return KirimSoal::createScene();
 }
 
 }  // namespace lumora::routes

@@ -14,6 +14,10 @@ inline constexpr float kHeaderHeight = 128;
 /// Kept free at the bottom of most screens for the host's banner.
 inline constexpr float kBannerHeight = 110;
 
+/// Where the app's title rests, in the design. The settings screen takes it over from the main menu
+/// there, and hands it back.
+inline constexpr Vec2 kTitlePlace{384, 191};
+
 inline constexpr const char* kTitleFont = "font/po.ttf";
 inline constexpr const char* kTextFont = "font/calibri.ttf";
 inline constexpr const char* kBoldFont = "font/calibrib.ttf";

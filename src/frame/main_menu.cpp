@@ -3,6 +3,7 @@
 #include "frame/admob_helper.h"
 #include "frame/backdrop.h"
 #include "frame/dialog.h"
+#include "frame/look.h"
 #include "frame/motions.h"
 #include "frame/routes.h"
 #include "frame/sounds.h"

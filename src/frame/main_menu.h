@@ -9,9 +9,6 @@ class Dialog;
 /// The hub of the app: the four branches, and the exit panel on the back key.
 class MainMenu : public Screen {
  public:
-  /// Where the title rests, in the design. The settings screen takes it over from there.
-  static constexpr Vec2 kTitlePlace{384, 191};
-
   static ScenePtr createScene() { return std::make_unique<MainMenu>(); }
   MainMenu();
 

@@ -34,6 +34,23 @@ struct ProgressLoader {
                      const SettingsStore& settings) const;
 };
 
+/// Passes a task's progress on only when its whole percentage changes, so that a hundred thousand
+/// steps cost the main thread a hundred texts.
+class PercentReporter {
+ public:
+  explicit PercentReporter(std::function<void(int percent)> onChange)
+      : onChange_(std::move(onChange)) {}
+
+  void report(int done, int total) {
+    const auto percent = static_cast<int>(100LL * done / total);
+    if (percent != reported_) onChange_(reported_ = percent);
+  }
+
+ private:
+  std::function<void(int)> onChange_;
+  int reported_ = -1;
+};
+
 /// Of how many questions how many have been answered right.
 struct Tally {
   int done = 0;

@@ -33,5 +33,8 @@ ScenePtr gameChooser();
 // --- Settings.
 
 ScenePtr settings();
+ScenePtr usageReport();
+ScenePtr classReport(int stage);
+ScenePtr submissionForm();
 
 }  // namespace lumora::routes

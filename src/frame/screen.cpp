@@ -1,5 +1,6 @@
 #include "frame/screen.h"
 
+#include "platform/core/main_queue.h"
 #include "platform/scene/director.h"
 #include "platform/ui/message_box.h"
 
@@ -22,6 +23,13 @@ Action leaveTo(SceneFactory route) {
 
 Action leaveTo(SceneFactory route, PrevScene from) {
   return call([route = std::move(route), from] { goTo(route, from); });
+}
+
+std::function<void(int)> percentShownOn(Label* label, const char* text) {
+  return [label, text, owner = label->owner()](int percent) {
+    runtime().mainQueue().post(owner,
+                               [=] { label->setText(text + MyHelper::ToString(percent) + "%"); });
+  };
 }
 
 void showMessage(std::string text, std::string title) {

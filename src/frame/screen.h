@@ -6,6 +6,8 @@
 
 namespace lumora {
 
+class Label;
+
 /// What every screen is built on. A screen builds its nodes in its constructor, which throws a
 /// DataError when the data that it should show cannot be read.
 class Screen : public Scene {
@@ -34,6 +36,9 @@ void goTo(SceneFactory route, PrevScene from);
 /// The last step of a leave animation.
 Action leaveTo(SceneFactory route);
 Action leaveTo(SceneFactory route, PrevScene from);
+
+/// A function, for a background task to call, that has `label` show `text` and a percentage.
+std::function<void(int percent)> percentShownOn(Label* label, const char* text);
 
 /// Tells the pupil something in the message box.
 void showMessage(std::string text, std::string title);

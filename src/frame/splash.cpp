@@ -64,19 +64,15 @@ void Splash::MulaiLoadSoal() {
   spinner_->run(forever(rotateBy(1s, 360)));
 
   auto load = std::make_shared<Load>();
-  load->showPercent = [label = label_, owner = owner()](int percent) {
-    runtime().mainQueue().post(
-        owner, [=] { label->setText(kLoading + MyHelper::ToString(percent) + "%"); });
-  };
+  load->showPercent = percentShownOn(label_, kLoading);
   runtime().tasks().run(
       owner(), [load] { ProsesLoadSoal(*load); }, [load] { SelesaiLoadSoal(*load); });
 }
 
 void Splash::ProsesLoadSoal(Load& load) {
-  int shown = -1;
+  PercentReporter progress(load.showPercent);
   const ProgressLoader loader{.onQuestion = [&](const ProgressLoader::Step& step) {
-    const auto percent = static_cast<int>(100LL * step.done / step.total);
-    if (percent != shown) load.showPercent(shown = percent);
+    progress.report(step.done, step.total);
   }};
   try {
     load.table = loader.load(readCatalogue(files()), files(), settings());

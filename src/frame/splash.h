@@ -4,8 +4,6 @@
 
 namespace lumora {
 
-class Label;
-
 /// The intro, and then the load of the progress table. It always ends in the main menu.
 class Splash : public Screen {
  public:
