@@ -7,6 +7,7 @@
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
 #include "platform/core/main_queue.h"
+#include "platform/net/staging_area.h"
 #include "platform/scene/director.h"
 #include "platform/scene/view.h"
 #include "platform/storage/files.h"
@@ -52,6 +53,7 @@ class App : public Application {
     runtime.setFrameInterval(Seconds(1) / 60);
     runtime.view().setDesignSize(kPortraitDesign);
     MyHelper::SetDesignResolutionSize(kPortraitDesign);
+    StagingArea::recover(runtime.files());
     runtime.files().searchWritableFirst();
     runtime.director().messageBox().setLook(messageBoxLook());
     warnOnceOfFailedWrites(runtime);

@@ -33,15 +33,14 @@ bool writeAll(int descriptor, std::string_view bytes) {
   return true;
 }
 
-/// A new name is only durable once its directory is.
+}  // namespace
+
 void syncDirectory(const fs::path& directory) {
   const int descriptor = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0) return;
   ::fsync(descriptor);
   ::close(descriptor);
 }
-
-}  // namespace
 
 bool isSafeRelativePath(std::string_view path) {
   const auto isForbidden = [](unsigned char c) { return c < ' ' || c == '\x7f' || c == '\\'; };

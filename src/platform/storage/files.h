@@ -23,6 +23,9 @@ bool isSafeRelativePath(std::string_view path);
 /// old content or the new.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+/// A new name is only durable once its directory is.
+void syncDirectory(const std::filesystem::path& directory);
+
 /// The whole content of a regular file.
 std::optional<std::string> readFile(const std::filesystem::path& path);
 

@@ -1,0 +1,117 @@
+#include "packets/packet_downloads.h"
+
+#include <algorithm>
+
+#include "frame/addresses.h"
+#include "packets/packet_registry.h"
+#include "platform/core/log.h"
+#include "platform/core/task_pool.h"
+#include "platform/net/asset_manifest.h"
+#include "platform/net/http_client.h"
+#include "platform/net/url.h"
+#include "platform/runtime.h"
+#include "platform/storage/files.h"
+#include "platform/storage/json.h"
+
+namespace lumora::downloads {
+namespace {
+
+constexpr size_t kMostPackets = 5;
+
+struct Started {
+  std::weak_ptr<SoalDownloader> download;
+  bool installs = false;
+};
+
+/// By location. The downloads keep themselves alive.
+std::map<std::string, Started> started;
+int lastTag = 0;
+
+PacketRegistry registry() {
+  return PacketRegistry(runtime().settings());
+}
+
+void onFinished(const std::string& location, const Variant& result) {
+  const std::string packet = result["plist"].asString();
+  const std::string version = result["versi"].asString();
+  if (started[location].installs) {
+    registry().install(packet, version, runtime().formatDate("%d/%m/%Y"));
+  } else {
+    registry().setVersion(packet, version);
+  }
+}
+
+Download startUnlessRunning(const std::string& location) {
+  if (Download download = runningFor(location)) return download;
+
+  Runtime& app = runtime();
+  auto download = std::make_shared<SoalDownloader>(
+      SoalDownloader::Services{app.http(), app.files(), app.tasks(), app.events()},
+      PacketRules(app.files(), registry().legiblePaths()), addresses().store, location);
+  download->SetTag(++lastTag);
+  download->listen(download->owner(), SoalDownloader::EVENT_FINISHED,
+                   [location](const Variant& result) { onFinished(location, result); });
+  download->start();
+
+  std::erase_if(started, [](const auto& entry) { return entry.second.download.expired(); });
+  started[location] = {download};
+  return download;
+}
+
+}  // namespace
+
+std::vector<Download> running() {
+  std::vector<Download> all;
+  for (const auto& entry : started) {
+    if (Download download = runningFor(entry.first)) all.push_back(std::move(download));
+  }
+  return all;
+}
+
+Download runningFor(const std::string& location) {
+  const auto entry = started.find(location);
+  Download download = entry == started.end() ? nullptr : entry->second.download.lock();
+  return download && download->owner().alive() ? download : nullptr;
+}
+
+bool quotaIsFull() {
+  const std::vector<std::string> installed = registry().legiblePaths();
+  const auto arriving = std::ranges::count_if(running(), [&](const Download& download) {
+    return started[download->location()].installs &&
+           std::ranges::find(installed, download->location(), manifestNameOf) == installed.end();
+  });
+  return installed.size() + arriving >= kMostPackets;
+}
+
+Download install(const std::string& location) {
+  Download download = startUnlessRunning(location);
+  started[location].installs = true;
+  return download;
+}
+
+Download update(const std::string& packet) {
+  return startUnlessRunning(manifestNameOf(packet));
+}
+
+void checkVersion(Owner owner, const std::string& packet, int index,
+                  std::function<void(const std::string&)> onVersion) {
+  const std::string name = manifestNameOf(packet);
+  debugLog("manifest: %s", name.c_str());
+  if (!isDownloadablePath(name) || name == kAssetManifestFile) return;
+
+  const auto onAnswer = [=, onVersion = std::move(onVersion)](const HttpResponse& response) {
+    if (!response.ok()) return debugLog("%i error: %i", index, response.status);
+    const auto copy = runtime().files().writablePath() / name;
+    debugLog("%i success", index);
+    debugLog("%i path: %s", index, copy.c_str());
+    runtime().tasks().run(
+        Owner::process(), [copy, text = response.body] { writeFileAtomically(copy, text); }, [] {});
+
+    const Variant manifest = parseJson(response.body).value_or(Variant());
+    if (manifest["version"].isString()) onVersion(manifest["version"].asString());
+  };
+  runtime().http().send(std::move(owner), {urlOf(addresses().store, name)}, onAnswer);
+  debugLog("didownload");
+}
+
+}  // namespace lumora::downloads

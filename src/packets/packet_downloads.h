@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "packets/soal_downloader.h"
+
+/// The packet downloads that are running, whichever screen started them. What a finished download
+/// registers is stored from here, and so does not depend on that screen.
+namespace lumora::downloads {
+
+using Download = std::shared_ptr<SoalDownloader>;
+
+std::vector<Download> running();
+/// Null when the packet whose manifest lies at `location` is not being downloaded.
+Download runningFor(const std::string& location);
+
+/// Whether the installed packets and those on their way leave room for no other.
+bool quotaIsFull();
+
+/// Each starts the download, or yields the one that is running for that packet already.
+Download install(const std::string& location);
+Download update(const std::string& packet);
+
+/// Asks the store's server for an installed packet's version; `onVersion` runs only if it has one.
+void checkVersion(Owner owner, const std::string& packet, int index,
+                  std::function<void(const std::string&)> onVersion);
+
+}  // namespace lumora::downloads

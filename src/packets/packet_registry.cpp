@@ -1,0 +1,148 @@
+#include "packets/packet_registry.h"
+
+#include <tinyxml2.h>
+
+#include <algorithm>
+
+#include "frame/keys.h"
+#include "frame/my_helper.h"
+#include "platform/core/log.h"
+#include "platform/storage/files.h"
+#include "platform/storage/settings_store.h"
+
+namespace lumora {
+namespace {
+
+using Paths = std::vector<std::string>;
+
+constexpr std::string_view kOpen = "<soal>";
+constexpr std::string_view kClose = "</soal>";
+
+std::string toText(const Paths& packets) {
+  std::string text;
+  for (const std::string& packet : packets) text.append(kOpen).append(packet).append(kClose);
+  return text;
+}
+
+std::optional<Paths> parse(const std::string& text) {
+  const std::string xml = R"(<?xml version="1.0" encoding="UTF-8"?><root>)" + text + "</root>";
+  tinyxml2::XMLDocument document;
+  if (document.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) return std::nullopt;
+
+  Paths packets;
+  for (const auto* entry = document.RootElement()->FirstChildElement("soal"); entry != nullptr;
+       entry = entry->NextSiblingElement("soal")) {
+    if (const char* packet = entry->GetText()) packets.emplace_back(packet);
+  }
+  return packets;
+}
+
+Paths salvage(const std::string& text) {
+  Paths packets;
+  for (size_t open = text.find(kOpen); open != std::string::npos; open = text.find(kOpen, open)) {
+    open += kOpen.size();
+    const size_t close = text.find(kClose, open);
+    if (close == std::string::npos) break;
+    std::string packet = text.substr(open, close - open);
+    if (PacketRegistry::canHold(packet)) packets.push_back(std::move(packet));
+  }
+  return packets;
+}
+
+}  // namespace
+
+std::string manifestNameOf(const std::string& packet) {
+  constexpr size_t kExtension = 4;
+  const size_t stem = packet.size() < kExtension ? packet.size() : packet.size() - kExtension;
+  return packet.substr(0, stem) + ".manifest";
+}
+
+bool PacketRegistry::canHold(const std::string& packet) {
+  return packet.find_first_of("<&") == std::string::npos &&
+         parse(toText({packet})) == Paths{packet};
+}
+
+std::string PacketRegistry::text() const {
+  return settings_.getString(keys::kPacketRegistry);
+}
+
+bool PacketRegistry::isEmpty() const {
+  return text().empty();
+}
+
+Paths PacketRegistry::paths() const {
+  return parse(text()).value_or(Paths());
+}
+
+Paths PacketRegistry::legiblePaths() const {
+  const auto parsed = parse(text());
+  return parsed ? *parsed : salvage(text());
+}
+
+bool PacketRegistry::compareDiunduh(const std::string& a, const std::string& b) const {
+  const int dateOfA = MyHelper::DateToInt(settings_.getString(keys::PacketDateKey(a)));
+  const int dateOfB = MyHelper::DateToInt(settings_.getString(keys::PacketDateKey(b)));
+  debugLog("a:%d, b:%d", dateOfA, dateOfB);
+  return dateOfA > dateOfB;
+}
+
+std::vector<InstalledPacket> PacketRegistry::validate(const Files& files) {
+  Paths listed = paths();
+  if (listed.empty()) return {};
+  std::ranges::stable_sort(listed, [this](auto& a, auto& b) { return compareDiunduh(a, b); });
+
+  std::vector<InstalledPacket> packets;
+  Paths kept;
+  for (const std::string& path : listed) {
+    const auto file = files.propertyList(path);
+    if (!file || !file->contains("nama_mapel")) continue;
+
+    InstalledPacket packet{.path = path,
+                           .subject = (*file)["nama_mapel"].asString(),
+                           .author = (*file)["penulis"].asString(),
+                           .icon = (*file)["icon"].asString(),
+                           .downloadDate = settings_.getString(keys::PacketDateKey(path)),
+                           .questions = static_cast<int>((*file)["data_soal"].asList().size())};
+    for (int question = 0; question < packet.questions; ++question) {
+      packet.done += settings_.getBool(keys::PacketDoneKey(path, question)) ? 1 : 0;
+    }
+    packets.push_back(std::move(packet));
+    kept.push_back(path);
+  }
+  settings_.set(keys::kPacketRegistry, toText(kept));
+  return packets;
+}
+
+void PacketRegistry::install(const std::string& packet, const std::string& version,
+                             const std::string& today) {
+  SettingsStore::Batch batch;
+  batch.set(keys::PacketVersionKey(packet), version);
+  Paths packets = legiblePaths();
+  if (std::ranges::find(packets, packet) == packets.end()) {
+    packets.push_back(packet);
+    batch.set(keys::PacketDateKey(packet), today);
+  }
+  batch.set(keys::kPacketRegistry, toText(packets));
+  settings_.commit(batch);
+}
+
+void PacketRegistry::remove(const Paths& packets) {
+  if (packets.empty()) return;
+  Paths kept = legiblePaths();
+  for (const std::string& packet : packets) {
+    // One entry each: a packet that is listed twice has two rows, and one may be meant to stay.
+    const auto entry = std::ranges::find(kept, packet);
+    if (entry != kept.end()) kept.erase(entry);
+  }
+  settings_.set(keys::kPacketRegistry, toText(kept));
+}
+
+std::string PacketRegistry::version(const std::string& packet) const {
+  return settings_.getString(keys::PacketVersionKey(packet));
+}
+
+void PacketRegistry::setVersion(const std::string& packet, const std::string& version) {
+  settings_.set(keys::PacketVersionKey(packet), version);
+}
+
+}  // namespace lumora

@@ -1,0 +1,190 @@
+#include "packets/soal_downloader.h"
+
+#include <utility>
+
+#include "platform/core/event_bus.h"
+#include "platform/core/log.h"
+#include "platform/core/task_pool.h"
+#include "platform/net/http_client.h"
+#include "platform/net/url.h"
+#include "platform/storage/files.h"
+#include "platform/storage/property_list.h"
+
+namespace lumora {
+namespace {
+
+constexpr int kManifestRetries = 5;
+/// The screens read a packet file whole. This is room for some twenty thousand questions.
+constexpr uintmax_t kLargestPacketFile = 16 << 20;
+
+bool readsAsPacket(const std::filesystem::path& file) {
+  std::error_code error;
+  if (std::filesystem::file_size(file, error) > kLargestPacketFile) return false;
+  const Variant root = parsePropertyList(readFile(file).value_or("")).value_or(Variant());
+  return root.contains("nama_mapel") && root["data_soal"].isList();
+}
+
+float percentage(uint64_t part, uint64_t whole) {
+  return whole > 0 ? static_cast<float>(part) * 100 / static_cast<float>(whole) : 0;
+}
+
+}  // namespace
+
+SoalDownloader::SoalDownloader(Services services, PacketRules rules, std::string storeAddress,
+                               std::string location)
+    : services_(services),
+      rules_(std::move(rules)),
+      storeAddress_(std::move(storeAddress)),
+      location_(std::move(location)),
+      staging_(services.files, services.tasks) {}
+
+void SoalDownloader::start() {
+  debugLog("manifest url: %s", urlOf(storeAddress_, location_).c_str());
+  debugLog("create downloader");
+  for (const char* what : {"progress", "success", "failed"}) {
+    debugLog("create listener on %s", what);
+  }
+  if (rules_.allows(location_)) return fetchManifest();
+
+  // By way of a task, so that this end too comes after the listeners are in place.
+  services_.tasks.run(
+      Owner::process(), [] {}, [self = shared_from_this()] { self->ParseManifest({}); });
+}
+
+void SoalDownloader::fetchManifest() {
+  services_.http.send(Owner::process(), {urlOf(storeAddress_, location_)},
+                      [this, self = shared_from_this()](HttpResponse response) {
+                        if (response.ok()) {
+                          debugLog("manifest progress: %f", 100.0);
+                          debugLog("manifest success");
+                          ParseManifest(std::move(response.body));
+                        } else if (manifestAttempts_ < kManifestRetries) {
+                          debugLog("manifest failed: %d", manifestAttempts_);
+                          ++manifestAttempts_;
+                          fetchManifest();
+                        } else {
+                          end(EVENT_MANIFEST_FAILED, tag_);
+                        }
+                      });
+}
+
+void SoalDownloader::ParseManifest(std::string text) {
+  auto manifest = rules_.readManifest(text);
+  if (!manifest) {
+    debugLog("error parsing");
+    return end(EVENT_MANIFEST_FAILED, tag_);
+  }
+  debugLog("berhasil diparsing");
+  manifestText_ = std::move(text);
+  manifest_ = std::move(*manifest);
+  debugLog("total to download: %d", static_cast<int>(manifest_.files.size()));
+  debugLog("mulai download");
+  BatchDownload(manifest_.files);
+}
+
+void SoalDownloader::updateFailedAssets() {
+  if (remaining_ == 0 && !lifetime_.ended()) BatchDownload(std::exchange(failed_, {}));
+}
+
+void SoalDownloader::BatchDownload(const std::vector<std::string>& paths) {
+  remaining_ = paths.size();
+  for (const std::string& path : paths) {
+    debugLog("download: %s", path.c_str());
+    services_.http.download(
+        Owner::process(), {urlOf(storeAddress_, path), staging_.pathOf(path)},
+        [this, self = shared_from_this(), path](const HttpResponse& response) {
+          --remaining_;
+          response.ok() ? onSuccess(path) : onError(path);
+          checkEndOfBatch();
+        },
+        [this, path](uint64_t received, uint64_t expected) {
+          onProgress(expected, received, path);
+        });
+  }
+}
+
+void SoalDownloader::onProgress(uint64_t expected, uint64_t received, const std::string& path) {
+  debugLog("progress: %s", path.c_str());
+  if (!received_.contains(path)) {
+    totalExpected_ += expected;
+    debugLog("size collected: %d", static_cast<int>(received_.size() + 1));
+    debugLog("totalToDownload: %i", static_cast<int>(manifest_.files.size()));
+  }
+  totalReceived_ -= std::exchange(received_[path], received);
+  totalReceived_ += received;
+
+  if (received_.size() < manifest_.files.size()) return;
+  debugLog("percentage: %f", percent());
+  sendProgress();
+}
+
+void SoalDownloader::onSuccess(const std::string& path) {
+  debugLog("success: %s", path.c_str());
+  stored_.insert(path);
+  sendProgress();
+}
+
+void SoalDownloader::onError(const std::string& path) {
+  debugLog("catat failed: %s", path.c_str());
+  stored_.erase(path);
+  failed_.push_back(path);
+}
+
+void SoalDownloader::checkEndOfBatch() {
+  debugLog("total wait to download: %d", static_cast<int>(remaining_));
+  if (remaining_ > 0) return;
+  debugLog("total gagal: %i", static_cast<int>(failed_.size()));
+  failed_.empty() ? commit() : reportFailure();
+}
+
+void SoalDownloader::commit() {
+  const auto prepare = [packet = staging_.pathOf(manifest_.packet),
+                        copy = staging_.pathOf(location_), text = manifestText_] {
+    return writeFileAtomically(copy, text) && readsAsPacket(packet);
+  };
+  staging_.commit(prepare, [this, self = shared_from_this()](bool switched) {
+    if (switched) {
+      return end(
+          EVENT_FINISHED,
+          VariantMap{{"index", tag_}, {"versi", manifest_.version}, {"plist", manifest_.packet}});
+    }
+    onError(manifest_.packet);
+    reportFailure();
+  });
+}
+
+void SoalDownloader::reportFailure() {
+  send(EVENT_FAILED, tag_);
+  debugLog("FAILED CUY!!!");
+  if (remaining_ == 0) lifetime_.end();
+}
+
+float SoalDownloader::percent() const {
+  // A server need not say how large a file is.
+  return std::min(percentage(totalReceived_, totalExpected_), 100.0F);
+}
+
+float SoalDownloader::percentByFile() const {
+  return percentage(stored_.size(), manifest_.files.size());
+}
+
+void SoalDownloader::listen(Owner owner, const char* event,
+                            std::function<void(const Variant&)> listener) {
+  services_.events.listen(std::move(owner), event + std::to_string(tag_), std::move(listener));
+}
+
+void SoalDownloader::sendProgress() {
+  send(EVENT_PROGRESS,
+       VariantMap{{"index", tag_}, {"percent", percent()}, {"percentByFile", percentByFile()}});
+}
+
+void SoalDownloader::send(const char* event, Variant payload) {
+  services_.events.dispatch(event + std::to_string(tag_), std::move(payload));
+}
+
+void SoalDownloader::end(const char* event, Variant payload) {
+  send(event, std::move(payload));
+  lifetime_.end();
+}
+
+}  // namespace lumora

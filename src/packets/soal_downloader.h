@@ -1,0 +1,92 @@
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "packets/packet_manifest.h"
+#include "platform/core/lifetime.h"
+#include "platform/net/staging_area.h"
+#include "platform/storage/variant.h"
+
+namespace lumora {
+
+class EventBus;
+class HttpClient;
+
+/// Fetches one packet from the store's server: its manifest, then the files that it lists. They
+/// reach the writable directory together, once all are there and the packet file reads as a packet.
+///
+/// Its outstanding work keeps it alive, so it goes on when its screen closes and is freed when it
+/// has ended. It reports through events, whose names end with its tag.
+class SoalDownloader : public std::enable_shared_from_this<SoalDownloader> {
+ public:
+  /// A map of "index" (the tag), "percent" and "percentByFile".
+  static constexpr const char* EVENT_PROGRESS = "SoalDownload_Event_Progress";
+  /// A map of "index", "versi" and "plist".
+  static constexpr const char* EVENT_FINISHED = "SoalDownload_Event_Finished";
+  /// The tag. This is the end unless a listener calls `updateFailedAssets`.
+  static constexpr const char* EVENT_FAILED = "SoalDownload_Event_Failed";
+  /// The tag.
+  static constexpr const char* EVENT_MANIFEST_FAILED = "SoalDownload_Event_Manifest_Failed";
+
+  struct Services {
+    HttpClient& http;
+    Files& files;
+    TaskPool& tasks;
+    EventBus& events;
+  };
+
+  /// `location` is the manifest's path below `storeAddress`.
+  SoalDownloader(Services services, PacketRules rules, std::string storeAddress,
+                 std::string location);
+
+  /// No event is sent before the next frame.
+  void start();
+  void SetTag(int tag) { tag_ = tag; }
+  /// Fetches again the files that failed.
+  void updateFailedAssets();
+
+  /// Hears one of the four events, of this download alone.
+  void listen(Owner owner, const char* event, std::function<void(const Variant&)> listener);
+  /// Alive until the download has ended.
+  Owner owner() const { return lifetime_.owner(); }
+
+  const std::string& location() const { return location_; }
+  float percentByFile() const;
+
+ private:
+  void fetchManifest();
+  void ParseManifest(std::string text);
+  void BatchDownload(const std::vector<std::string>& paths);
+  void onProgress(uint64_t expected, uint64_t received, const std::string& path);
+  void onSuccess(const std::string& path);
+  void onError(const std::string& path);
+  void checkEndOfBatch();
+  void commit();
+  void reportFailure();
+
+  float percent() const;
+  void sendProgress();
+  void send(const char* event, Variant payload);
+  void end(const char* event, Variant payload);
+
+  Services services_;
+  PacketRules rules_;
+  std::string storeAddress_;
+  std::string location_;
+  StagingArea staging_;
+  int tag_ = 0;
+
+  int manifestAttempts_ = 0;
+  std::string manifestText_;
+  PaketManifest manifest_;
+  std::set<std::string> stored_;
+  std::vector<std::string> failed_;
+  size_t remaining_ = 0;  // Files of the running batch.
+  std::map<std::string, uint64_t> received_;
+  uint64_t totalReceived_ = 0;
+  uint64_t totalExpected_ = 0;
+  Lifetime lifetime_;
+};
+
+}  // namespace lumora

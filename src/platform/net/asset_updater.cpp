@@ -1,0 +1,126 @@
+#include "platform/net/asset_updater.h"
+
+#include <utility>
+
+#include "platform/core/task_pool.h"
+#include "platform/net/http_client.h"
+#include "platform/net/sha256.h"
+#include "platform/net/url.h"
+#include "platform/storage/files.h"
+
+namespace lumora {
+namespace {
+
+using Kind = AssetUpdater::Event::Kind;
+
+/// A downloaded file is judged by its content, so that one that was damaged is fetched again. The
+/// shipped ones cannot change.
+bool isPresent(const std::string& path, const Fingerprint& wanted, const AssetList& shipped,
+               const std::filesystem::path& writable) {
+  if (const auto downloaded = Sha256::ofFile(writable / path)) return *downloaded == wanted.sha256;
+  const auto found = shipped.find(path);
+  return found != shipped.end() && found->second.sha256 == wanted.sha256;
+}
+
+}  // namespace
+
+AssetUpdater::AssetUpdater(HttpClient& http, Files& files, TaskPool& tasks,
+                           std::string serverAddress, const std::string& localManifest)
+    : http_(http),
+      files_(files),
+      tasks_(tasks),
+      serverAddress_(std::move(serverAddress)),
+      staging_(files, tasks) {
+  if (const auto path = files.builtInPath(localManifest)) {
+    shipped_ = parseAssetList(readFile(*path).value_or(""));
+  }
+}
+
+void AssetUpdater::update(Listener listener) {
+  listener_ = std::move(listener);
+  if (!hasLocalManifest()) {
+    tell(Kind::noLocalManifest);
+    return;
+  }
+  http_.send(lifetime_.owner(), {urlOf(serverAddress_, kAssetManifestFile)},
+             [this](HttpResponse response) { onManifest(std::move(response)); });
+}
+
+void AssetUpdater::onManifest(HttpResponse response) {
+  auto listed = parseAssetList(response.body);
+  if (!listed) {
+    tell(response.ok() ? Kind::manifestParseFailed : Kind::manifestDownloadFailed, response.error);
+    return;
+  }
+  manifest_ = std::move(response.body);
+
+  const auto changed = std::make_shared<AssetList>(std::move(*listed));
+  tasks_.run(
+      lifetime_.owner(),
+      [changed, shipped = *shipped_, writable = files_.writablePath()] {
+        std::erase_if(*changed, [&](const auto& asset) {
+          return isPresent(asset.first, asset.second, shipped, writable);
+        });
+      },
+      [this, changed] { onCompared(std::move(*changed)); });
+}
+
+void AssetUpdater::onCompared(AssetList changed) {
+  changed_ = std::move(changed);
+  for (const auto& [path, fingerprint] : changed_) {
+    missing_.insert(path);
+    totalBytes_ += fingerprint.size;
+  }
+  if (changed_.empty() || tell(Kind::newVersionFound)) downloadFailedAssets();
+}
+
+void AssetUpdater::downloadFailedAssets() {
+  if (running_ > 0) return;
+  if (missing_.empty()) return switchOver();
+
+  running_ = missing_.size();
+  for (const std::string& path : missing_) {
+    http_.download(
+        lifetime_.owner(), {urlOf(serverAddress_, path), staging_.pathOf(path), changed_.at(path)},
+        [this, path](const HttpResponse& response) { onFile(path, response); },
+        [this, path](uint64_t received, uint64_t) { onProgress(path, received); });
+  }
+}
+
+void AssetUpdater::onProgress(const std::string& path, uint64_t received) {
+  receivedBytes_ -= std::exchange(received_[path], received);
+  receivedBytes_ += received;
+  tell(Kind::progress, {}, path);
+}
+
+void AssetUpdater::onFile(const std::string& path, const HttpResponse& response) {
+  if (response.ok()) missing_.erase(path);
+  if (!tell(response.ok() ? Kind::assetUpdated : Kind::assetFailed, response.error, path)) return;
+  if (--running_ > 0) return;
+
+  if (missing_.empty()) return switchOver();
+  tell(Kind::updateFailed, std::to_string(missing_.size()) + " files are missing");
+}
+
+void AssetUpdater::switchOver() {
+  staging_.commit([path = staging_.pathOf(kAssetManifestFile),
+                   manifest = manifest_] { return writeFileAtomically(path, manifest); },
+                  [this, owner = lifetime_.owner()](bool switched) {
+                    if (!owner.alive()) return;
+                    if (switched) {
+                      tell(changed_.empty() ? Kind::alreadyUpToDate : Kind::updateFinished);
+                    } else {
+                      tell(Kind::updateFailed, "The files cannot be stored");
+                    }
+                  });
+}
+
+bool AssetUpdater::tell(Kind kind, std::string message, std::string assetId) {
+  const double share = totalBytes_ > 0 ? static_cast<double>(receivedBytes_) / totalBytes_ : 0;
+  const Owner self = lifetime_.owner();
+  const Listener listener = listener_;
+  listener({kind, std::move(message), std::move(assetId), static_cast<float>(share * 100)});
+  return self.alive();
+}
+
+}  // namespace lumora

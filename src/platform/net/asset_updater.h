@@ -1,0 +1,76 @@
+#pragma once
+
+#include <set>
+
+#include "platform/core/lifetime.h"
+#include "platform/net/asset_manifest.h"
+#include "platform/net/staging_area.h"
+
+namespace lumora {
+
+class HttpClient;
+
+/// Brings the app's data to the asset server's version: fetches the files whose SHA-256 differs,
+/// verifies them, and switches to all of them, and the server's manifest, at once.
+class AssetUpdater {
+ public:
+  struct Event {
+    enum class Kind {
+      noLocalManifest,
+      manifestDownloadFailed,
+      manifestParseFailed,
+      newVersionFound,
+      progress,
+      assetUpdated,
+      assetFailed,   ///< The other files go on.
+      updateFailed,  ///< Nothing has changed; `downloadFailedAssets` tries again.
+      alreadyUpToDate,
+      updateFinished,
+    };
+
+    Kind kind;
+    std::string message;
+    std::string assetId;
+    float percent;
+  };
+
+  /// Runs on the main thread, and may destroy the updater, which abandons the update.
+  using Listener = std::function<void(const Event&)>;
+
+  /// `localManifest` is the asset that lists the shipped data.
+  AssetUpdater(HttpClient& http, Files& files, TaskPool& tasks, std::string serverAddress,
+               const std::string& localManifest);
+
+  bool hasLocalManifest() const { return shipped_.has_value(); }
+
+  void update(Listener listener);
+  void downloadFailedAssets();
+
+ private:
+  void onManifest(HttpResponse response);
+  void onCompared(AssetList changed);
+  void onProgress(const std::string& path, uint64_t received);
+  void onFile(const std::string& path, const HttpResponse& response);
+  void switchOver();
+  /// False when the listener has destroyed this object.
+  bool tell(Event::Kind kind, std::string message = {}, std::string assetId = {});
+
+  HttpClient& http_;
+  Files& files_;
+  TaskPool& tasks_;
+  const std::string serverAddress_;
+  std::optional<AssetList> shipped_;
+  StagingArea staging_;
+  Listener listener_;
+
+  std::string manifest_;
+  AssetList changed_;
+  std::set<std::string> missing_;  // Those of the changed files that are not staged yet.
+  size_t running_ = 0;
+  std::map<std::string, uint64_t> received_;
+  uint64_t receivedBytes_ = 0;
+  uint64_t totalBytes_ = 0;
+  Lifetime lifetime_;
+};
+
+}  // namespace lumora

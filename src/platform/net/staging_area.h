@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+namespace lumora {
+
+class Files;
+class TaskPool;
+
+/// Whether a server may give a file this name: a safe relative path in its one plain spelling (so
+/// that names can be compared), and outside the staging areas.
+bool isDownloadablePath(std::string_view path);
+
+/// Gathers downloads out of sight and then puts them into the writable directory together.
+/// Whenever the app is killed, it next starts with all of them or with none.
+class StagingArea {
+ public:
+  /// Finishes a switch that had begun and drops everything else that was gathered. To be called at
+  /// launch, before any data is read.
+  static void recover(const Files& files);
+
+  /// What has not been committed goes with this object.
+  StagingArea(Files& files, TaskPool& tasks);
+
+  /// Where to gather the file that will be called `relative`.
+  std::filesystem::path pathOf(std::string_view relative) const;
+
+  /// In the background: runs `prepare`, and switches if that returns true. `onDone` follows on the
+  /// main thread. After a failure the commit may be tried again.
+  void commit(std::function<bool()> prepare, std::function<void(bool switched)> onDone);
+
+ private:
+  class Directory;
+
+  Files& files_;
+  TaskPool& tasks_;
+  std::shared_ptr<Directory> directory_;
+};
+
+}  // namespace lumora

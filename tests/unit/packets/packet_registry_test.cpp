@@ -1,0 +1,101 @@
+#include "packets/packet_registry.h"
+
+#include <gmock/gmock.h>
+
+#include "driver/sample_data.h"
+#include "packets/store_list.h"
+#include "platform/storage/files.h"
+#include "platform/storage/settings_store.h"
+
+namespace lumora {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+
+class Registry : public testing::Test {
+ protected:
+  std::string stored() const { return settings.getString("daftar_paket"); }
+
+  test::TemporaryDirectory directory;
+  SettingsStore settings{directory.path() / "settings.db"};
+  PacketRegistry registry{settings};
+};
+
+TEST_F(Registry, ASecondInstallationChangesOnlyTheVersion) {
+  registry.install("p/a.xml", "1", "05/01/2020");
+  registry.install("p/b.xml", "1", "06/01/2020");
+  registry.install("p/a.xml", "2", "07/01/2020");
+
+  EXPECT_EQ(stored(), "<soal>p/a.xml</soal><soal>p/b.xml</soal>");
+  EXPECT_EQ(settings.getString("p/a.xml_versi"), "2");
+  EXPECT_EQ(settings.getString("p/a.xmldiunduh"), "05/01/2020");
+}
+
+TEST_F(Registry, ValidatingDropsWhatIsNoPacketAndPutsTheNewestFirst) {
+  const Files files(directory.path(), {});
+  const std::string packet = test::toPropertyList(
+      VariantMap{{"nama_mapel", "IPA"}, {"data_soal", test::sampleQuestions(3)}});
+  for (const auto& [path, content, date] : std::vector<std::array<std::string, 3>>{
+           {"undated.xml", packet, ""},
+           {"january.xml", packet, "25/01/2020"},
+           {"empty.xml", "", "01/03/2020"},
+           {"nameless.xml", test::toPropertyList(VariantMap()), "01/03/2020"},
+           {"february.xml", packet, "01/02/2020"}}) {
+    writeFileAtomically(directory.path() / path, content);
+    registry.install(path, "1", date);
+  }
+  registry.install("missing.xml", "1", "01/03/2020");
+  settings.set("february.xml_done_2", true);
+  settings.set("february.xml_done_3", true);  // Left from a longer version.
+
+  const auto packets = registry.validate(files);
+
+  EXPECT_EQ(stored(), "<soal>february.xml</soal><soal>january.xml</soal><soal>undated.xml</soal>");
+  EXPECT_EQ(packets.at(0).done, 1);
+  EXPECT_EQ(packets.at(0).questions, 3);
+}
+
+TEST_F(Registry, ADamagedTextIsLeftAloneUntilAnInstallationMendsIt) {
+  const std::string damaged = "<soal>a.xml</soal><soal>b<.xml</soal><soal>c<soal>d.xml</soal><so";
+  settings.set("daftar_paket", damaged);
+  EXPECT_THAT(registry.validate(Files(directory.path(), {})), IsEmpty());
+  registry.remove({});
+  EXPECT_EQ(stored(), damaged);
+
+  registry.install("new.xml", "1", "01/01/2020");
+  EXPECT_THAT(registry.paths(), ElementsAre("a.xml", "d.xml", "new.xml"));
+}
+
+TEST_F(Registry, TheStoreListIsMarkedAgainstItAndSkipsBrokenEntries) {
+  registry.install("a.xml", "2", "01/01/2020");
+  registry.install("b.xml", "2", "01/01/2020");
+  const auto list = parseStoreList(R"({
+    "datasoal": [
+      {"location": "a.manifest", "nama": "\"A\"\n", "penulis": "É", "version": "2.0", "icon": "i"},
+      {"location": "b.manifest", "nama": "B", "penulis": "", "version": "2", "icon": ""},
+      {"location": "c.manifest", "nama": "C", "penulis": "", "version": "2", "icon": ""},
+      {"location": "d.manifest", "nama": 4, "penulis": "", "version": "2", "icon": ""}, 5],
+    "spotlight": {"bg": "wide.png"},
+    "list": [{"name": "All", "items": [2, 3, 4, 5, -1, "0", 1]}, {"items": [0]}, {"name": "None"}]
+  })",
+                                   registry);
+
+  ASSERT_TRUE(list && list->spotlight);
+  EXPECT_EQ(StoreItemJson(list->spotlight->item),
+            R"({"location":"a.manifest","nama":"\"A\"\u000a","penulis":"É","version":"2.0",)"
+            R"("icon":"i","installed":true,"need_update":true})");
+  ASSERT_EQ(list->categories.size(), 2);
+  EXPECT_THAT(list->categories[0].items,
+              ElementsAre(Field(&StoreItem::installed, false), Field(&StoreItem::installed, true)));
+  EXPECT_FALSE(list->categories[0].items[1].needsUpdate);
+  EXPECT_EQ(StoreCategoryJson(list->categories[1]), R"({"name":"None","items":[]})");
+
+  for (const char* unusable : {"", "<html>", "[]", R"({"datasoal": []})", R"({"list": {}})"}) {
+    EXPECT_FALSE(parseStoreList(unusable, registry)) << unusable;
+  }
+}
+
+}  // namespace
+}  // namespace lumora

@@ -1,0 +1,125 @@
+#include "platform/net/asset_updater.h"
+
+#include "platform/core/task_pool.h"
+#include "platform/net/sha256.h"
+#include "platform/storage/files.h"
+#include "support/network_fixture.h"
+
+namespace lumora {
+namespace {
+
+using Kind = AssetUpdater::Event::Kind;
+using Contents = std::map<std::string, std::string>;
+using testing::IsEmpty;
+
+std::string manifestOf(const Contents& contents) {
+  std::string entries;
+  for (const auto& [path, content] : contents) {
+    entries += (entries.empty() ? "\"" : ",\"") + path + R"(":{"sha256":")" + Sha256::of(content) +
+               R"(","size":)" + std::to_string(content.size()) + "}";
+  }
+  return R"({"version":"2","assets":{)" + entries + "}}";
+}
+
+class AssetUpdate : public test::NetworkFixture {
+ protected:
+  AssetUpdate() {
+    writeFileAtomically(directory.path() / "assets/res/project.manifest",
+                        manifestOf({{"same", "as shipped"}, {"changed", "old"}}));
+  }
+
+  void publish(const Contents& contents) {
+    for (const auto& [path, content] : contents) server.put(path, content);
+    server.put("project.manifest", manifestOf(contents));
+  }
+
+  /// The event that ended the update.
+  Kind update(int retries = 0) {
+    AssetUpdater updater(http, files, tasks, server.url(), "res/project.manifest");
+    std::optional<Kind> end;
+    updater.update([&](const AssetUpdater::Event& event) {
+      if (event.kind == Kind::updateFailed && retries-- > 0) return updater.downloadFailedAssets();
+      if (event.kind < Kind::newVersionFound || event.kind > Kind::assetFailed) end = event.kind;
+    });
+    runUntil([&] { return end.has_value(); });
+    return *end;
+  }
+
+  Contents stored() const { return test::filesBelow(files.writablePath()); }
+
+  Files files{directory.path() / "files", {directory.path() / "assets"}};
+  TaskPool tasks{queue};
+};
+
+TEST_F(AssetUpdate, FetchesOnlyWhatDiffersAndKeepsTheManifest) {
+  const Contents published{{"same", "as shipped"}, {"changed", "new"}, {"soal/a b", "added"}};
+  publish(published);
+  std::vector<std::string> invalidated;
+  files.onInvalidated([&](const std::string& path) { invalidated.push_back(path); });
+
+  EXPECT_EQ(update(), Kind::updateFinished);
+  const Contents expected{
+      {"changed", "new"}, {"soal/a b", "added"}, {"project.manifest", manifestOf(published)}};
+  EXPECT_EQ(stored(), expected);
+  EXPECT_THAT(invalidated, testing::Contains("changed"));
+
+  std::filesystem::remove(files.writablePath() / "project.manifest");
+  EXPECT_EQ(update(), Kind::alreadyUpToDate);
+  EXPECT_EQ(stored(), expected);
+
+  writeFileAtomically(files.writablePath() / "changed", "damaged");
+  EXPECT_EQ(update(), Kind::updateFinished);
+  EXPECT_EQ(stored(), expected);
+  EXPECT_EQ(server.requestsFor("soal/a b"), 1);
+}
+
+TEST_F(AssetUpdate, OneBadFileChangesNothingAndOnlyThatOneIsTriedAgain) {
+  publish({{"good", "good"}, {"bad", "content"}});
+  for (const Fault fault : {Fault::kNotFound, Fault::kCut, Fault::kLie, Fault::kEndless}) {
+    server.fail("bad", fault);
+    EXPECT_EQ(update(), Kind::updateFailed);
+    EXPECT_THAT(stored(), IsEmpty());
+  }
+  server.fail("bad", Fault::kLie, 2);
+  EXPECT_EQ(update(2), Kind::updateFinished);
+  EXPECT_EQ(server.requestsFor("good"), 5);
+}
+
+TEST_F(AssetUpdate, AFileThatHasNoRoomStopsTheSwitchBeforeItBegins) {
+  writeFileAtomically(files.writablePath() / "m/file", "kept");
+  const Contents before = stored();
+  for (const char* blocked : {"m", "m/file/below"}) {
+    publish({{"a", "first"}, {blocked, "blocked"}, {"z", "last"}});
+    EXPECT_EQ(update(1), Kind::updateFailed);
+    EXPECT_EQ(stored(), before);
+  }
+}
+
+TEST_F(AssetUpdate, AHostileManifestFailsBeforeAnythingIsFetched) {
+  EXPECT_EQ(update(), Kind::manifestDownloadFailed);
+  std::vector<std::string> manifests{"", "[]", R"({"assets":[]})", R"({"assets":{"a":{}}})"};
+  for (const char* path : {"../out", "a/../../out", "/tmp/out", R"(a\\b)", R"(a\u0000b)", "", "a/",
+                           "./a", "a//b", ".incoming/1.sealed/a", "project.manifest"}) {
+    manifests.push_back(manifestOf({{"good", "good"}, {path, "x"}}));
+  }
+  for (const std::string& manifest : manifests) {
+    server.put("project.manifest", manifest);
+    EXPECT_EQ(update(), Kind::manifestParseFailed) << manifest;
+  }
+  EXPECT_EQ(server.requestsFor("good"), 0);
+  EXPECT_THAT(stored(), IsEmpty());
+}
+
+TEST_F(AssetUpdate, ALaunchFinishesASwitchThatHadBegunAndDropsOneThatHadNot) {
+  for (const auto& [path, content] : Contents{{"moved", "new"},
+                                              {"soal/waiting", "old"},
+                                              {".incoming/1.sealed/soal/waiting", "new"},
+                                              {".incoming/2/moved", "unfinished"}}) {
+    writeFileAtomically(files.writablePath() / path, content);
+  }
+  StagingArea::recover(files);
+  EXPECT_EQ(stored(), (Contents{{"moved", "new"}, {"soal/waiting", "new"}}));
+}
+
+}  // namespace
+}  // namespace lumora
