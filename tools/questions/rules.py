@@ -1,12 +1,15 @@
 """What a question must satisfy before a pupil sees it."""
 
 import functools
+import logging
 import re
 
 from fontTools.ttLib import TTFont
 
 from .calculation import calculate, numbers_in
 from .pictures import picture_size
+
+logging.getLogger("fontTools").setLevel(logging.ERROR)  # it remarks on the fonts' dates
 
 # The question card is set in the first font and the worked review in the second.
 CARD_FONT = "/usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf"
