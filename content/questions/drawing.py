@@ -258,3 +258,18 @@ def sun(x, y, r):
 def earth(x, y, r):
     return at(x, y, circle(0, 0, 30, BLUE), path("M-18-14q10-12 20-4t-4 14q-4 10-12 4t-4-14M6 8q14-8 14 2t-12 12z",
                                                  GREEN, stroke="none"), scale=round(r / 30, 2))
+
+
+def unit_cubes(x, y, side, across, up, deep):
+    """A cuboid ruled into cubes."""
+    w, h, dx, dy = side * across, side * up, side * 0.48, side * 0.36
+    return group(
+        cuboid(x, y, w, h, side * 0.6 * deep, hidden=False),
+        [line(x + side * i, y, x + side * i, y - h, x + side * i + dx * deep, y - h - dy * deep) for i in range(1, across)],
+        [line(x, y - side * i, x + w, y - side * i, x + w + dx * deep, y - side * i - dy * deep) for i in range(1, up)],
+        [line(x + dx * i, y - h - dy * i, x + w + dx * i, y - h - dy * i, x + w + dx * i, y - dy * i) for i in range(1, deep)])
+
+
+def mirrored(*parts):
+    """The parts and their mirror image about x = 0."""
+    return f'{group(parts)}<g transform="scale(-1 1)">{group(parts)}</g>'
