@@ -5,6 +5,8 @@
 #include "frame/data_error.h"
 #include "frame/main_menu.h"
 #include "frame/splash.h"
+#include "packets/paket_soal.h"
+#include "packets/store_soal.h"
 #include "settings/kirim_soal.h"
 #include "settings/laporan.h"
 #include "settings/laporan_detail.h"
@@ -47,7 +49,11 @@ ScenePtr tryOutList() {
 // --- Packets.
 
 ScenePtr packetList() {
-  return mainMenu();
+  return PaketSoal::createScene();
+}
+
+ScenePtr packetStore() {
+  return StoreSoal::createScene();
 }
 
 ScenePtr packetGrid(const std::string& /*packet*/) {

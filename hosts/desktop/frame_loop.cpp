@@ -5,6 +5,7 @@
 #include <random>
 #include <thread>
 
+#include "desktop/online_probe.h"
 #include "platform/gfx/renderer.h"
 #include "platform/runtime.h"
 #include "platform/scene/director.h"
@@ -70,6 +71,7 @@ void FrameLoop::run() {
   const auto interval = std::chrono::duration_cast<Clock::duration>(runtime_.frameInterval());
   auto lastFrame = Clock::now();
   auto due = lastFrame;
+  OnlineProbe probe(runtime_.http());
 
   while (!runtime_.isQuitting()) {
     SDL_Event event;
@@ -78,6 +80,7 @@ void FrameLoop::run() {
     if (runtime_.isPaused()) continue;
 
     const auto now = Clock::now();
+    probe.advance(now - lastFrame);
     runtime_.tick(now - lastFrame);
     lastFrame = now;
     followFocus();

@@ -23,6 +23,7 @@ ScenePtr tryOutList();
 // --- Packets.
 
 ScenePtr packetList();
+ScenePtr packetStore();
 ScenePtr packetGrid(const std::string& packet);
 ScenePtr packetHistory(const std::string& packet);
 

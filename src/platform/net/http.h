@@ -9,6 +9,8 @@
 
 namespace lumora {
 
+inline constexpr const char* kJsonContentType = "Content-Type: application/json; charset=utf-8";
+
 struct HttpRequest {
   std::string url;
   /// Whole lines, such as "Accept: text/plain".

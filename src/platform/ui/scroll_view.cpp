@@ -57,7 +57,7 @@ void ScrollView::place(float offset) {
 }
 
 bool ScrollView::takesOver(const Touch& touch) {
-  if (finger_) return false;
+  if (finger_ || !scrollable_) return false;
   const Vec2 travel = touch.location - touch.start;
   const bool steep = std::abs(travel.y) > std::abs(travel.x);
   const bool drags = travel.length() >= tapTolerance_ && steep == (axis_ == Axis::vertical);
@@ -87,7 +87,7 @@ void ScrollView::onTouch(const Touch& touch) {
 
 bool ScrollView::onWheel(Vec2 steps) {
   const float change = -along(steps) * kWheelStep;
-  if (change == 0 || finger_) return false;
+  if (change == 0 || finger_ || !scrollable_) return false;
   glideTo(target_.value_or(offset_) + change);
   return true;
 }

@@ -23,6 +23,9 @@ class ScrollView : public Node {
   void jumpTo(float offset);
   bool isMoving() const { return moving_; }
 
+  /// Unlike disabling the view, stopping its scrolling leaves the controls on it live.
+  void setScrollable(bool scrollable) { scrollable_ = scrollable; }
+
   /// How far a finger may wander before its tap becomes a drag.
   void setTapTolerance(float points) { tapTolerance_ = points; }
 
@@ -51,6 +54,7 @@ class ScrollView : public Node {
   float offset_ = 0;
   float speed_ = 0;
   float draggedThisFrame_ = 0;
+  bool scrollable_ = true;
   bool moving_ = false;
   std::optional<float> target_;
   std::optional<std::int64_t> finger_;

@@ -1,0 +1,96 @@
+#include <fstream>
+
+#include "bench.h"
+#include "driver/sample_store.h"
+#include "frame/routes.h"
+#include "packets/packet_downloads.h"
+#include "packets/packet_registry.h"
+#include "platform/net/http_client.h"
+
+namespace lumora::bench {
+namespace {
+
+using test::SampleStore;
+
+void openStore(Pupil& pupil) {
+  pupil.open(routes::packetStore, 0s);
+  pupil.waitUntil([&] { return pupil.sees("Rak 0") && !runtime().http().busy(); }, "the store");
+  pupil.wait(1s);
+}
+
+struct Installation {
+  double longestFrame = 0;
+  double addedMegabytes = 0;
+};
+
+Installation install(int fileCount, std::uintmax_t bytesEach) {
+  const test::TemporaryDirectory stock;
+  std::vector<std::string> files;
+  for (int file = 0; file < fileCount; ++file) {
+    files.push_back(std::to_string(file) + ".png");
+    std::ofstream{stock.path() / files.back()};
+    std::filesystem::resize_file(stock.path() / files.back(), bytesEach);
+  }
+  Device device;
+  Pupil pupil(device);
+  SampleStore store(stock.path());
+  store.stock(2, {{1}});
+  store.publish(1, "1", files);
+  launch(device, pupil);
+  openStore(pupil);
+  pupil.tap("Paket 1");
+  pupil.wait(1s);
+
+  Installation measured;
+  const double before = residentMegabytes();
+  pupil.tap("Pasang");
+  measured.longestFrame = longestFrameUntil(device, [&] {
+    measured.addedMegabytes = std::max(measured.addedMegabytes, residentMegabytes() - before);
+    return downloads::running().empty();
+  });
+  if (PacketRegistry(runtime().settings()).paths().empty())
+    throw std::runtime_error("not installed");
+  return measured;
+}
+
+const Benchmark installation("packet installation", [] {
+  report("longest frame while 200 files of 50 MB install", install(200, 250'000).longestFrame, 16,
+         "ms");
+  report("memory added while one file of 100 MB installs", install(1, 100'000'000).addedMegabytes,
+         2, "MB");
+});
+
+const Benchmark largeStore("large store", [] {
+  constexpr int kPackets = 500;
+  constexpr int kShelves = 20;
+  std::vector<std::vector<int>> shelves(1 + kShelves);
+  for (int packet = 0; packet < kPackets; ++packet) {
+    shelves[0].push_back(packet);
+    shelves[1 + packet % kShelves].push_back(packet);
+  }
+  Device device;
+  Pupil pupil(device);
+  SampleStore store;
+  store.stock(kPackets, shelves);
+  launch(device, pupil);
+
+  // One swipe after another, of a third of a second each.
+  const auto swipes = [&](Vec2 from, Vec2 step) {
+    return frameTimes(device, 600, [&](int frame) {
+      const int part = frame % 20;
+      const TouchPhase phase =
+          part == 0 ? TouchPhase::began : (part == 19 ? TouchPhase::ended : TouchPhase::moved);
+      pupil.touch(0, phase, from + step * static_cast<float>(part));
+    });
+  };
+  openStore(pupil);
+  reportFrameBudget("500 packets: a row", swipes({700, 450}, {-30, 0}));
+  reportFrameBudget("500 packets: the front", swipes({400, 300}, {0, 20}));
+  openStore(pupil);
+  pupil.tap("paketsoal/lihat_semua.png");
+  pupil.wait(1s);
+  reportFrameBudget("500 packets: a category", swipes({400, 300}, {0, 30}));
+});
+
+}  // namespace
+}  // namespace lumora::bench

@@ -1,0 +1,206 @@
+#include "packets/store_layer.h"
+
+#include "frame/addresses.h"
+#include "frame/routes.h"
+#include "frame/screen.h"
+#include "frame/sounds.h"
+#include "packets/packet_look.h"
+#include "packets/packet_registry.h"
+#include "platform/core/log.h"
+#include "platform/net/http_client.h"
+#include "platform/net/url.h"
+
+namespace lumora {
+namespace {
+
+constexpr float kRowGap = 10;
+
+// From the middle of the screen.
+constexpr Vec2 kSpinner{0, 55};
+constexpr Vec2 kFailure{0, 50};
+constexpr Vec2 kRetry{0, -69};
+constexpr Size kRetrySize{256, 76};
+constexpr TextStyle kFailureText{
+    .font = kTextFont, .size = 36, .color = kBlack, .wrapWidth = 640, .align = Align::centre};
+
+namespace banner {
+constexpr float kHeight = 378;
+constexpr float kBandHeight = 120;
+constexpr float kBandOpacity = 100;
+constexpr float kLineGap = 5;
+constexpr float kTextMargin = 20;
+constexpr Color kBottom{166, 166, 166};
+constexpr const char* kPlate = "bermain/b_angkaKalkulator.png";
+constexpr TextStyle kTitle{.font = kTextFont, .size = 40};
+constexpr TextStyle kAuthor{.font = kTextFont, .size = 30};
+}  // namespace banner
+
+namespace category {
+constexpr float kHeight = 585;
+constexpr Vec2 kMarker{30, 563};
+constexpr Vec2 kTitle{45, 559};
+constexpr Vec2 kSeeAllFromRight{-130, 561};
+constexpr float kListTop = 521;
+constexpr float kFirstCard = 154;
+constexpr float kCardPitch = 278;
+constexpr float kMargins = 40;
+}  // namespace category
+
+namespace card {
+constexpr Size kSize{268, 518};
+constexpr Size kIcon{240, 340};
+constexpr Vec2 kIconCentre{134, 334};
+constexpr Vec2 kName{5, 153};
+constexpr float kLineGap = 5;
+constexpr int kTwoLines = 516;
+constexpr TextStyle kNameText{.font = kBoldFont, .size = 30, .color = kBlack, .wrapWidth = 258};
+constexpr TextStyle kAuthorText{.font = kTextFont, .size = 24, .color = kBlack, .wrapWidth = 258};
+}  // namespace card
+
+}  // namespace
+
+StoreCategory StoreLayer::Row::category() const {
+  StoreCategory current{name, {}};
+  for (const StoreCard* card : cards) current.items.push_back(card->item());
+  return current;
+}
+
+StoreLayer::StoreLayer(OnChoice onChoice, OnCategory onCategory)
+    : StoreShelf(std::move(onChoice)),
+      onCategory_(std::move(onCategory)),
+      spinner_(add<Sprite>({.at = size().centre() + kSpinner, .scale = 0.5F, .tint = kStoreRed},
+                           "paketsoal/loading.png")) {
+  debugLog("draw rect");
+  spinner_->run(forever(rotateBy(1s, 180)));
+  runtime().http().send(owner(), {urlOf(addresses().store, kStoreListFile), {kJsonContentType}},
+                        [this](const HttpResponse& response) { onHttpRequestCompleted(response); });
+  debugLog("send request store");
+}
+
+void StoreLayer::onHttpRequestCompleted(const HttpResponse& response) {
+  debugLog("%i", response.status);
+  spinner_->removeFromParent();
+  if (!response.ok()) return showFailure();
+
+  debugLog("sukses");
+  const auto list = parseStoreList(response.body, PacketRegistry(runtime().settings()));
+  list ? buildPage(*list) : showFailure();
+}
+
+void StoreLayer::showFailure() {
+  add<Label>({.at = size().centre() + kFailure},
+             "Gagal mengunduh data paket soal. Pastikan WiFi atau data seluler anda menyala, lalu "
+             "coba kembali.",
+             kFailureText);
+  auto* button = add<Button>(
+      {.at = size().centre() + kRetry},
+      ButtonLook{.normal = "paketsoal/bt1.png", .disabled = "paketsoal/bt2.png"}, retry);
+  button->sliceTo(kRetrySize);
+  button->setTitle("Coba Lagi", {.font = kBoldFont, .size = 36});
+}
+
+void StoreLayer::retry() {
+  goTo(routes::packetStore);
+}
+
+void StoreLayer::moreClick(size_t row) {
+  debugLog("Mulai moreclick");
+  playTap();
+  debugLog("%s", rows_[row].seeAll->name().c_str());
+  onCategory_(rows_[row].category());
+  debugLog("habis showmore");
+}
+
+void StoreLayer::HasDownloadedItem(const std::string& location) {
+  StoreShelf::HasDownloadedItem(location);
+  debugLog("setname more");
+  for (const Row& row : rows_) row.seeAll->setName(StoreCategoryJson(row.category()));
+}
+
+void StoreLayer::buildPage(const StoreList& list) {
+  const auto categories = static_cast<float>(list.categories.size());
+  Node* content =
+      addPage((list.spotlight ? banner::kHeight : 0) + categories * (category::kHeight + kRowGap))
+          ->content();
+
+  float top = content->height();
+  const auto nextRow = [&](float rowHeight) -> Node& {
+    Node* row = content->add<Node>({.at = Vec2{0, top - rowHeight}}, Size{width(), rowHeight});
+    top -= rowHeight + kRowGap;
+    return *row;
+  };
+  if (list.spotlight) buildBanner(nextRow(banner::kHeight), *list.spotlight);
+  for (const StoreCategory& each : list.categories) buildRow(nextRow(category::kHeight), each);
+}
+
+void StoreLayer::buildBanner(Node& row, const StoreList::Spotlight& spotlight) {
+  using namespace banner;
+  row.add<ColorLayer>({}, kWhite, row.size())->setBottomColor(kBottom);
+
+  // The button is never seen; it holds the icon for the popup.
+  StoreCard* button =
+      addCard(row, {.at = row.size().centre(), .opacity = 0}, {kPlate}, spotlight.item);
+  button->stretchTo(row.size());
+  button->fadeChildrenToo();
+  button->addIcon(pictures(), {}, card::kIcon)->load();
+
+  debugLog("banner spotlight: %s", spotlight.picture.c_str());
+  pictures().downloadIcon(spotlight.picture, StorePictures::Source::server, row.owner(),
+                          [&row, path = spotlight.picture](const TexturePtr& texture) {
+                            row.add<Sprite>({.at = row.size().centre(),
+                                             .scale = texture->size().scaleToFit(row.size())},
+                                            texture, path);
+                          });
+
+  auto* band = row.add<Sprite>(
+      {.anchor = anchor::kBottomLeft, .opacity = kBandOpacity, .tint = kBlack, .z = 1}, kPlate);
+  band->stretchTo({width(), kBandHeight});
+  auto* title = row.add<Label>({.z = 1}, spotlight.item.name, kTitle);
+  auto* author = row.add<Label>({.z = 1}, spotlight.item.author, kAuthor);
+  const Vec2 middle{width() / 2, band->height() / 2};
+  title->setPosition(middle + Vec2{0, kLineGap + author->height() / 2});
+  author->setPosition(middle - Vec2{0, kLineGap + title->height() / 2});
+  for (Label* label : {title, author}) label->shrinkToWidth(width() - 2 * kTextMargin);
+}
+
+void StoreLayer::buildRow(Node& row, const StoreCategory& shown) {
+  using namespace category;
+  Row& added = rows_.emplace_back(Row{shown.name});
+  added.seeAll = row.add<StillTapButton>(
+      {.at = Vec2{width(), 0} + kSeeAllFromRight, .name = StoreCategoryJson(shown)},
+      ButtonLook{"paketsoal/lihat_semua.png"},
+      [this, index = rows_.size() - 1] { moreClick(index); });
+  debugLog("%s", added.seeAll->name().c_str());
+  addHeading(row, kMarker, kTitle, shown.name)
+      ->shrinkToWidth(added.seeAll->bounds().left() - kTitle.x);
+
+  auto* list = row.add<ScrollView>({.at = Vec2{0, kListTop - card::kSize.height}},
+                                   Size{width(), card::kSize.height}, ScrollView::Axis::horizontal);
+  list->setContentSize({kCardPitch * static_cast<float>(shown.items.size()) + kMargins, 0});
+  list->setTapTolerance(StillTapButton::kTolerance);
+  Vec2 centre{kFirstCard, card::kSize.height / 2};
+  for (const StoreItem& item : shown.items) {
+    added.cards.push_back(buildCard(*list->content(), centre, item));
+    centre.x += kCardPitch;
+  }
+}
+
+const StoreCard* StoreLayer::buildCard(Node& parent, Vec2 centre, const StoreItem& item) {
+  using namespace card;
+  StoreCard* built = addCard(parent, {.at = centre}, {"bermain/bx.png", "bermain/bx.png"}, item);
+  built->sliceTo(kSize);
+  addIconFrame(*built, kIconCentre, kIcon);
+  built->addIcon(pictures(), kIconCentre, kIcon);
+
+  const auto* name = built->add<Label>(
+      {.at = kName, .anchor = anchor::kTopLeft},
+      MyHelper::ToShort(item.name, static_cast<int>(kNameText.size), kTwoLines), kNameText);
+  built->add<Label>(
+      {.at = kName - Vec2{0, name->height() + kLineGap}, .anchor = anchor::kTopLeft},
+      MyHelper::ToNamaPendek(item.author, static_cast<int>(kAuthorText.size), kTwoLines),
+      kAuthorText);
+  built->addMark();
+  return built;
+}
+
+}  // namespace lumora

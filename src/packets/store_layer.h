@@ -1,0 +1,42 @@
+#pragma once
+
+#include "packets/store_shelf.h"
+
+namespace lumora {
+
+struct HttpResponse;
+
+/// The store front: a banner, and a row of cards for each category. It fetches the list itself.
+class StoreLayer : public StoreShelf {
+ public:
+  using OnCategory = std::function<void(const StoreCategory&)>;
+
+  StoreLayer(OnChoice onChoice, OnCategory onCategory);
+
+  void HasDownloadedItem(const std::string& location) override;
+
+ private:
+  struct Row {
+    std::string name;
+    Button* seeAll = nullptr;
+    std::vector<const StoreCard*> cards = {};
+
+    StoreCategory category() const;
+  };
+
+  void onHttpRequestCompleted(const HttpResponse& response);
+  void showFailure();
+  static void retry();
+  void moreClick(size_t row);
+
+  void buildPage(const StoreList& list);
+  void buildBanner(Node& row, const StoreList::Spotlight& spotlight);
+  void buildRow(Node& row, const StoreCategory& category);
+  const StoreCard* buildCard(Node& parent, Vec2 centre, const StoreItem& item);
+
+  OnCategory onCategory_;
+  Sprite* spinner_;
+  std::vector<Row> rows_;
+};
+
+}  // namespace lumora

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/net/asset_updater.h"
+
+namespace lumora {
+
+/// Runs the update of the question data, which goes on when the hub that asked for it has closed,
+/// and reports it through three events.
+class ResourceManager {
+ public:
+  /// The percentage, as a float.
+  static constexpr const char* EVENT_PROGRESS = "ResourceManager_Event_Progress";
+  static constexpr const char* EVENT_FINISHED = "ResourceManager_Event_Finished";
+  /// Also sent for a single file, after which the update goes on and may yet finish.
+  static constexpr const char* EVENT_FAILED = "ResourceManager_Event_Failed";
+
+  static ResourceManager& getInstance();
+
+  /// Abandons an update that is running. `localManifest` lists the shipped data.
+  void updateAssets(const std::string& localManifest);
+
+ private:
+  ResourceManager() = default;
+
+  void onAssetsEvent(const AssetUpdater::Event& event);
+  void end(const char* event);
+
+  std::unique_ptr<AssetUpdater> updater_;
+  int failedPasses_ = 0;
+};
+
+}  // namespace lumora

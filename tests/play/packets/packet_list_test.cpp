@@ -1,0 +1,113 @@
+#include "frame/main_menu.h"
+#include "play/packets/packets_test.h"
+
+namespace lumora::test {
+namespace {
+
+using testing::ElementsAre;
+using PacketList = PacketsTest;
+
+constexpr const char* kPractice = "paketsoal/b_paket-reguler.png";
+
+TEST_F(PacketList, OfflineThePacketsAreLockedAndTheBackKeyClosesWhatIsOpen) {
+  preinstall(2);
+  MyHelper::isOnline = false;
+  open(routes::packetList);
+  EXPECT_EQ(pupil.findAll("lock").size(), 2);
+  tapAndWait("Paket 0");
+  EXPECT_FALSE(pupil.sees(kPractice));
+  EXPECT_TRUE(pupil.canTap(kStoreButton));
+  EXPECT_FALSE(pupil.canTap("paketsoal/b_reguler1.png"));
+  tapAndWait("popup/b_mengerti1.png");
+
+  MyHelper::isOnline = true;
+  tapAndWait("Paket 0");
+  EXPECT_FALSE(pupil.sees("lock"));
+  EXPECT_TRUE(pupil.canTap(kPractice));
+  pupil.back();
+  pupil.wait(0.6s);
+  EXPECT_FALSE(pupil.sees(kPractice));
+  pupil.back();
+  pupil.waitFor<MainMenu>();
+}
+
+TEST_F(PacketList, OnlyTheMarkedPacketsAreDeleted) {
+  preinstall(3);
+  open(routes::packetList);
+  const Vec2 firstPlace = Pupil::centreOf(pupil.find("Paket 0"));
+  downloads::install(SampleStore::manifest(3));  // Finishes while the list is shown.
+  settle();
+
+  tapAndWait(kDelete);
+  for (const char* row : {"Paket 0", "Paket 1", "Paket 2", "Paket 1"}) pupil.tap(row);
+  tapAndWait(kDelete);
+
+  EXPECT_THAT(installed(), ElementsAre(SampleStore::packet(1), SampleStore::packet(3)));
+  EXPECT_EQ(Pupil::centreOf(pupil.find("Paket 1")).y, firstPlace.y);
+  EXPECT_FALSE(pupil.sees("Paket 0"));
+  EXPECT_FALSE(pupil.sees("paketsoal/cekbox.png"));
+}
+
+TEST_F(PacketList, UpdatesRunSideBySideAndEachRowHearsItsOwn) {
+  preinstall(3);
+  store.publish(0, "2");
+  store.publish(1, "0");
+  store.fail(SampleStore::packet(0), Fault::kStall);
+  open(routes::packetList);
+  ASSERT_EQ(pupil.findAll("notif").size(), 2);
+
+  pupil.tap(kUpdate);
+  pupil.tap(kUpdate);
+  pupil.waitUntil([&] { return pupil.sees("Versi: 0") && pupil.sees("50%"); }, "one update");
+  pupil.wait(0.6s);
+  EXPECT_EQ(pupil.findAll(kUpdate).size(), 1);
+
+  // The row goes, but its update goes on, and does not bring the packet back.
+  tapAndWait(kDelete);
+  pupil.tap("Paket 0");
+  tapAndWait(kDelete);
+  store.heal();
+  settle();
+  EXPECT_EQ(settings().getString(SampleStore::packet(0) + "_versi"), "2");
+  EXPECT_THAT(installed(), ElementsAre(SampleStore::packet(1), SampleStore::packet(2)));
+}
+
+TEST_F(PacketList, AnUpdateThatKeepsFailingIsGivenUpAndOfferedAgainNextTime) {
+  preinstall(1);
+  store.publish(0, "2");
+  store.fail(SampleStore::packet(0), Fault::kServerError);
+  open(routes::packetList);
+  pupil.tap(kUpdate);
+  settle();
+  EXPECT_EQ(pupil.message(), "Perhatian: Soal gagal diupdate!");
+  EXPECT_EQ(store.requestsFor(SampleStore::packet(0)), 1 + 6);
+  EXPECT_TRUE(pupil.sees("Versi: 1"));
+  pupil.back();
+
+  open(routes::packetList);
+  store.stop();
+  pupil.tap(kUpdate);
+  settle();
+  EXPECT_EQ(pupil.message(), "Perhatian: Manifest soal gagal diupdate!");
+  EXPECT_TRUE(pupil.sees("Dikerjakan: 0/3"));
+}
+
+TEST_F(PacketList, AnUpdateCutOffByAKillLeavesThePacketAsItWas) {
+  preinstall(1);
+  store.publish(0, "2", {"slow.png"});
+  store.put(SampleStore::packet(0),
+            toPropertyList(VariantMap{{"nama_mapel", "Baru"}, {"data_soal", sampleQuestions(9)}}));
+  store.put("slow.png", "slow picture");
+  store.fail("slow.png", Fault::kStall);
+  open(routes::packetList);
+  pupil.tap(kUpdate);
+  pupil.waitUntil([&] { return pupil.sees("67%"); }, "all but one file");
+
+  launch();
+  open(routes::packetList);
+  EXPECT_TRUE(pupil.sees("Dikerjakan: 0/3"));
+  EXPECT_TRUE(pupil.canTap(kUpdate));
+}
+
+}  // namespace
+}  // namespace lumora::test

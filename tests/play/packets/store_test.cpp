@@ -1,0 +1,162 @@
+#include "play/packets/packets_test.h"
+
+namespace lumora::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Store : public PacketsTest {
+ protected:
+  void startInstalling(const std::string& name) {
+    tapAndWait(name);
+    pupil.tap("Pasang");
+  }
+};
+
+TEST_F(Store, APacketIsInstalledMarkedEverywhereAndListed) {
+  open(routes::packetList);
+  pupil.tap(kStoreButton);
+  pupil.waitFor<StoreSoal>();
+  settle();
+  EXPECT_EQ(store.requestsFor(SampleStore::icon(1)), 1);  // On two cards.
+  EXPECT_EQ(store.requestsFor(SampleStore::icon(6)), 0);  // Out of view.
+
+  startInstalling("Paket 1");
+  EXPECT_FALSE(pupil.canTap("Paket 0"));
+  settle();
+  EXPECT_TRUE(pupil.sees("Terpasang"));
+  EXPECT_FALSE(pupil.canTap("Terpasang"));
+  EXPECT_EQ(pupil.findAll(kTick).size(), 2);
+  EXPECT_THAT(device.host.calls, Contains("showAdInterstitial()").Times(1));
+
+  pupil.back();
+  pupil.wait(0.6s);
+  tapAndWait("paketsoal/lihat_semua.png");
+  EXPECT_EQ(pupil.findAll("TERPASANG").size(), 1);
+  pupil.press(Key::backspace);
+  settle();
+  EXPECT_EQ(pupil.findAll(kTick).size(), 2);
+
+  pupil.tap("home");
+  pupil.waitFor<PaketSoal>();
+  settle();
+  EXPECT_THAT(pupil.texts(), testing::IsSupersetOf({"Paket 1", "Diunduh: 03/01/2020",
+                                                    "Dikerjakan: 0/3", "Versi: 1"}));
+  EXPECT_FALSE(pupil.sees(kUpdate));
+}
+
+TEST_F(Store, ADownloadOutlivesItsPopupItsListAndItsScreen) {
+  store.fail(SampleStore::packet(2), Fault::kStall);
+  open(routes::packetStore);
+  startInstalling("Paket 2");
+  pupil.waitUntil([&] { return pupil.sees("50%"); }, "the icon");
+
+  pupil.open(routes::packetStore);
+  pupil.waitUntil([&] { return pupil.sees("Rak 0"); }, "the list");
+  tapAndWait("paketsoal/lihat_semua.png");
+  tapAndWait("Paket 2");
+  EXPECT_TRUE(pupil.sees("50%"));
+  EXPECT_FALSE(pupil.sees("Pasang"));
+  tapAndWait(kClose);
+  tapAndWait("Paket 3");
+
+  store.heal();
+  settle();
+  EXPECT_TRUE(pupil.canTap("Pasang"));  // This popup is another packet's.
+  EXPECT_EQ(pupil.findAll("TERPASANG").size(), 1);
+  EXPECT_THAT(installed(), ElementsAre(SampleStore::packet(2)));
+  EXPECT_EQ(store.requestsFor(SampleStore::manifest(2)), 1);
+  EXPECT_THAT(downloads::running(), IsEmpty());
+}
+
+TEST_F(Store, RunningInstallationsCountTowardsTheFive) {
+  preinstall(4);
+  store.fail(SampleStore::packet(4), Fault::kStall);
+  open(routes::packetStore);
+  startInstalling("Paket 4");
+  tapAndWait(kClose);
+  startInstalling("Paket 5");
+
+  EXPECT_THAT(pupil.message(), HasSubstr("kuota maksimal"));
+  store.heal();
+  settle();
+  EXPECT_EQ(installed().size(), 5);
+}
+
+TEST_F(Store, AFailedInstallationSaysSoAndCanBeTriedAgain) {
+  open(routes::packetStore);
+  store.fail(SampleStore::manifest(1), Fault::kNotFound);
+  startInstalling("Paket 1");
+  settle();
+  EXPECT_EQ(pupil.message(), "Perhatian: Manifest soal gagal diunduh!");
+  pupil.back();
+  pupil.wait(0.6s);
+
+  store.heal();
+  store.fail(SampleStore::packet(1), Fault::kCut);
+  pupil.tap("Pasang");
+  settle();
+  EXPECT_EQ(pupil.message(), "Perhatian: Soal gagal diunduh!");
+  EXPECT_EQ(store.requestsFor(SampleStore::packet(1)), 4);
+  EXPECT_THAT(installed(), IsEmpty());
+  pupil.back();
+  pupil.wait(0.6s);
+
+  store.heal();
+  pupil.tap("Pasang");
+  settle();
+  EXPECT_THAT(installed(), ElementsAre(SampleStore::packet(1)));
+}
+
+TEST_F(Store, ANewerVersionIsOfferedAsAnUpdate) {
+  preinstall(2);
+  stock("2");
+  open(routes::packetStore);
+  tapAndWait("paketsoal/lihat_semua.png");
+  EXPECT_EQ(pupil.findAll("UPDATE").size(), 2);
+  tapAndWait("Paket 1");
+  pupil.tap("Update");
+  settle();
+
+  EXPECT_EQ(pupil.findAll("UPDATE").size(), 1);
+  EXPECT_EQ(settings().getString(SampleStore::packet(1) + "_versi"), "2");
+  EXPECT_EQ(installed().size(), 2);
+}
+
+TEST_F(Store, AListThatIsNoneOffersAnotherTry) {
+  for (const Fault fault : {Fault::kServerError, Fault::kLie}) {
+    store.fail("list.manifest", fault, 1);
+    open(routes::packetStore);
+    pupil.tap("Coba Lagi");
+    settle();
+    EXPECT_TRUE(pupil.sees("Rak 0"));
+  }
+}
+
+TEST_F(Store, ASwipeScrollsTheRowOrThePageAndOpensNothing) {
+  store.fail(SampleStore::icon(0), Fault::kLie);
+  open(routes::packetStore);
+  const auto card = [&] { return Pupil::centreOf(*pupil.findAll("Paket 1").front()); };
+  const Vec2 start = card();
+  device.sounds.clear();
+
+  pupil.drag({300, 1000}, {305, 1000});  // On the banner.
+  pupil.drag(start, start + Vec2{-100, 30}, 0.3s, 0.5s);
+  EXPECT_LT(card().x, start.x - 80);
+  EXPECT_EQ(card().y, start.y);
+  const Vec2 middle = card();
+  pupil.drag(middle, middle + Vec2{30, 100}, 0.3s, 0.5s);
+  EXPECT_EQ(card().x, middle.x);
+  EXPECT_GT(card().y, middle.y + 80);
+  EXPECT_THAT(device.sounds, IsEmpty());
+
+  pupil.tapAt({300, 1000});
+  pupil.wait(0.6s);
+  EXPECT_TRUE(pupil.canTap("Pasang"));
+}
+
+}  // namespace
+}  // namespace lumora::test
