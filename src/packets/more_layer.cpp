@@ -1,13 +1,13 @@
 #include "packets/more_layer.h"
 
-#include "frame/look.h"
+#include "packets/packet_look.h"
 
 namespace lumora {
 namespace {
 
 // From the top left of the list's content.
-constexpr Vec2 kMarker{25, -35};
-constexpr Vec2 kTitle{45, -37};
+constexpr Vec2 kMarker{25, -27};
+constexpr Vec2 kTitle{45, -28};
 constexpr float kFirstCardDepth = 170;
 constexpr float kCardPitch = 245;
 
@@ -30,8 +30,8 @@ MoreLayer::MoreLayer(const StoreCategory& category, OnChoice onChoice)
   const auto count = static_cast<float>(category.items.size());
   Node* content = addPage(kCardPitch * count + kFirstCardDepth)->content();
   const Vec2 topLeft{0, content->height()};
-  addHeading(*content, topLeft + kMarker, topLeft + kTitle, category.name)
-      ->shrinkToWidth(width() - 2 * kTitle.x);
+  fitLine(addHeading(*content, topLeft + kMarker, topLeft + kTitle, category.name),
+          width() - 2 * kTitle.x);
 
   Vec2 centre{width() / 2, content->height() - kFirstCardDepth};
   for (const StoreItem& item : category.items) {
@@ -47,8 +47,8 @@ void MoreLayer::buildCard(Node& parent, Vec2 centre, const StoreItem& item) {
   card->addIcon(pictures(), kIconCentre, kIcon);
 
   const auto addLine = [card](Vec2 left, std::string text, const TextStyle& style) {
-    card->add<Label>({.at = left, .anchor = anchor::kLeft}, std::move(text), style)
-        ->shrinkToWidth(kTextRoom);
+    fitLine(card->add<Label>({.at = left, .anchor = anchor::kLeft}, std::move(text), style),
+            kTextRoom);
   };
   addLine(kName, item.name, kNameText);
   addLine(kAuthor, item.author, kDetailText);

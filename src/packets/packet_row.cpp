@@ -1,8 +1,8 @@
 #include "packets/packet_row.h"
 
-#include "frame/look.h"
 #include "frame/motions.h"
 #include "frame/my_helper.h"
+#include "packets/packet_look.h"
 #include "platform/runtime.h"
 
 namespace lumora {
@@ -38,7 +38,7 @@ Vec2 inRow(Vec2 point) {
 Label* addLine(Node& row, const Line& line, std::string text) {
   auto* label = row.add<Label>({.at = inRow({kTextLeft, line.depth}), .anchor = anchor::kLeft},
                                std::move(text), line.style);
-  label->shrinkToWidth(line.room);
+  fitLine(label, line.room);
   return label;
 }
 
@@ -124,7 +124,7 @@ void PacketRow::showUpdated() {
 
 void PacketRow::showStoredVersion() {
   version_->setText("Versi: " + PacketRegistry(runtime().settings()).version(packet()));
-  version_->shrinkToWidth(kVersion.room);
+  fitLine(version_, kVersion.room);
 }
 
 void PacketRow::disable() {

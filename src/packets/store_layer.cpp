@@ -160,7 +160,7 @@ void StoreLayer::buildBanner(Node& row, const StoreList::Spotlight& spotlight) {
   const Vec2 middle{width() / 2, band->height() / 2};
   title->setPosition(middle + Vec2{0, kLineGap + author->height() / 2});
   author->setPosition(middle - Vec2{0, kLineGap + title->height() / 2});
-  for (Label* label : {title, author}) label->shrinkToWidth(width() - 2 * kTextMargin);
+  for (Label* label : {title, author}) fitLine(label, width() - 2 * kTextMargin);
 }
 
 void StoreLayer::buildRow(Node& row, const StoreCategory& shown) {
@@ -171,8 +171,8 @@ void StoreLayer::buildRow(Node& row, const StoreCategory& shown) {
       ButtonLook{"paketsoal/lihat_semua.png"},
       [this, index = rows_.size() - 1] { moreClick(index); });
   debugLog("%s", added.seeAll->name().c_str());
-  addHeading(row, kMarker, kTitle, shown.name)
-      ->shrinkToWidth(added.seeAll->bounds().left() - kTitle.x);
+  fitLine(addHeading(row, kMarker, kTitle, shown.name),
+          added.seeAll->bounds().left() - kTitle.x - kRowGap);
 
   auto* list = row.add<ScrollView>({.at = Vec2{0, kListTop - card::kSize.height}},
                                    Size{width(), card::kSize.height}, ScrollView::Axis::horizontal);

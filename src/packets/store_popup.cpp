@@ -1,7 +1,7 @@
 #include "packets/store_popup.h"
 
-#include "frame/look.h"
 #include "frame/my_helper.h"
+#include "packets/packet_look.h"
 
 namespace lumora {
 namespace {
@@ -32,7 +32,7 @@ Placement fromCorner(Vec2 corner, Vec2 anchor = anchor::kTopLeft) {
 }
 
 void placeBelow(Label& label, const Label& above) {
-  label.shrinkToWidth(kTextRoom);
+  fitLine(&label, kTextRoom);
   label.setPosition({kName.x, above.bounds().bottom() - kGap});
 }
 
