@@ -101,8 +101,8 @@ def sector(x, y, r, start, end, fill):
 
 
 def fraction_disc(x, y, r, shaded, parts):
-    return group(sector(x, y, r, 360 * i / parts, 360 * (i + 1) / parts, ORANGE if i < shaded else WHITE)
-                 for i in range(parts))
+    return group(
+        sector(x, y, r, 360 * i / parts, 360 * (i + 1) / parts, ORANGE if i < shaded else WHITE) for i in range(parts))
 
 
 def squares(x, y, side, rows, fills=None):
@@ -120,14 +120,16 @@ def squares(x, y, side, rows, fills=None):
 
 # Solids. (x, y) is the front bottom left corner, or the centre of a round base.
 
+
 def cuboid(x, y, w, h, depth, fill=SKY, hidden=True):
     dx, dy = depth * 0.8, depth * 0.6
     return group(
         polygon(x, y, x, y - h, x + dx, y - h - dy, x + w + dx, y - h - dy, x + w + dx, y - dy, x + w, y, fill=fill),
         polygon(x + w, y, x + w, y - h, x + w + dx, y - h - dy, x + w + dx, y - dy, fill="#00000018"),
-        line(x, y - h, x + w, y - h),
-        [line(x + dx, y - dy, *end, dash=True, width=2)
-         for end in ((x, y), (x + w + dx, y - dy), (x + dx, y - h - dy)) if hidden])
+        line(x, y - h, x + w, y - h), [
+            line(x + dx, y - dy, *end, dash=True, width=2)
+            for end in ((x, y), (x + w + dx, y - dy), (x + dx, y - h - dy)) if hidden
+        ])
 
 
 def _round_base(x, y, r):
@@ -153,14 +155,15 @@ def pyramid(x, y, w, h, depth, fill=SAND):
 def prism(x, y, base, h, depth, fill=LILAC):
     """A prism lying on its side, with a right-angled triangle in front."""
     dx, dy = depth * 0.92, depth * 0.38
-    return group(
-        polygon(x, y, x, y - h, x + dx, y - h - dy, x + base + dx, y - dy, x + base, y, fill=fill),
-        line(x, y - h, x + base, y), right_angle(x, y),
-        [line(x + dx, y - dy, *end, dash=True, width=2)
-         for end in ((x, y), (x + base + dx, y - dy), (x + dx, y - h - dy))])
+    return group(polygon(x, y, x, y - h, x + dx, y - h - dy, x + base + dx, y - dy, x + base, y, fill=fill),
+                 line(x, y - h, x + base, y), right_angle(x, y), [
+                     line(x + dx, y - dy, *end, dash=True, width=2)
+                     for end in ((x, y), (x + base + dx, y - dy), (x + dx, y - h - dy))
+                 ])
 
 
 # Whole pictures of data.
+
 
 def table(*rows, widths=None):
     """Rows of cells divided by "|"; the first row is the heading."""
@@ -170,8 +173,10 @@ def table(*rows, widths=None):
     for row, values in enumerate(cells):
         for column, value in enumerate(values):
             left, top = 4 + sum(widths[:column]), 4 + 50 * row
-            parts += [rect(left, top, widths[column], 50, WHITE if row else SAND, width=2),
-                      text(left + widths[column] / 2, top + 25, value)]
+            parts += [
+                rect(left, top, widths[column], 50, WHITE if row else SAND, width=2),
+                text(left + widths[column] / 2, top + 25, value)
+            ]
     return svg(round(sum(widths)) + 8, 50 * len(rows) + 8, parts)
 
 
@@ -188,8 +193,10 @@ def chart(title, values, step, joined=False):
     if joined:
         parts.append(line(*sum(points, ()), stroke=BLUE, width=5))
     for (x, y), name in zip(points, values):
-        parts += [circle(x, y, 7, ORANGE) if joined else rect(x - 27, y, 54, bottom - y, BLUE),
-                  text(x, bottom + 24, name, 25)]
+        parts += [
+            circle(x, y, 7, ORANGE) if joined else rect(x - 27, y, 54, bottom - y, BLUE),
+            text(x, bottom + 24, name, 25)
+        ]
     return svg(560, 374, parts, line(left, 46, left, bottom, 552, bottom))
 
 
@@ -198,7 +205,7 @@ def pie(title, slices):
     parts, start, total = [text(280, 20, title)], 0, sum(share for _, share in slices)
     for (caption, share), fill in zip(slices, TINTS):
         end = start + 360 * share / total
-        x, y = polar(280, 226, 116, (start + end) / 2)
+        x, y = polar(280, 226, 108, (start + end) / 2)
         parts += [sector(280, 226, 176, start, end, fill), text(x, y - 14 * caption.count("\n"), caption, 26)]
         start = end
     return svg(560, 408, parts)
@@ -208,11 +215,14 @@ def plane(x, y, unit, low, high):
     """Coordinate axes with their origin at (x, y)."""
     parts = []
     for i in range(low, high + 1):
-        parts += [line(x + i * unit, y - low * unit, x + i * unit, y - high * unit, stroke=GREY, width=1.5),
-                  line(x + low * unit, y - i * unit, x + high * unit, y - i * unit, stroke=GREY, width=1.5)]
+        parts += [
+            line(x + i * unit, y - low * unit, x + i * unit, y - high * unit, stroke=GREY, width=1.5),
+            line(x + low * unit, y - i * unit, x + high * unit, y - i * unit, stroke=GREY, width=1.5)
+        ]
     for i in range(low, high + 1):
         number = str(i).replace("-", "−")
-        parts += [text(x + i * unit, y + 18, number, 22), text(x - 8, y - i * unit, number, 22, anchor="end")] if i else []
+        parts += [text(x + i * unit, y + 18, number, 22),
+                  text(x - 8, y - i * unit, number, 22, anchor="end")] if i else []
     end = high * unit + 24
     return group(parts, arrow(x + low * unit, y, x + end, y, width=3), arrow(x, y - low * unit, x, y - end, width=3),
                  labels(x + end, y - 24, "X", x + 24, y - end + 4, "Y", size=24))
@@ -223,6 +233,7 @@ def box(x, y, words, fill=SAND, w=150, h=56, size=28):
 
 
 # Electricity and magnets, centred on (x, y), to be drawn over their wires.
+
 
 def wire(*coordinates):
     return line(*coordinates, width=4)
@@ -240,34 +251,42 @@ def battery(x, y):
 
 def switch(x, y, name, closed):
     """Fills a gap of 48 that the wire leaves for it."""
-    return group(line(x - 24, y, x + 22, y - (3 if closed else 26), stroke=RED, width=5),
-                 circle(x - 24, y, 5, WHITE), circle(x + 24, y, 5, WHITE), text(x, y + 26, name))
+    return group(line(x - 24, y, x + 22, y - (3 if closed else 26), stroke=RED, width=5), circle(x - 24, y, 5, WHITE),
+                 circle(x + 24, y, 5, WHITE), text(x, y + 26, name))
 
 
 def magnet(x, y, left, right, w=160):
     fills = {"U": PINK, "S": SKY}
-    return group([rect(x + side * w / 2, y - 26, w / 2, 52, fills.get(pole, GREY)),
-                  text(x + (side + 0.5) * w / 2, y, pole, 32)] for side, pole in ((-1, left), (0, right)))
+    return group(
+        [rect(x + side * w / 2, y - 26, w / 2, 52, fills.get(pole, GREY)),
+         text(x + (side + 0.5) * w / 2, y, pole, 32)] for side, pole in ((-1, left), (0, right)))
 
 
 def sun(x, y, r):
-    return group([line(*polar(x, y, r + 7, a), *polar(x, y, r + 18, a), stroke=ORANGE, width=5)
-                  for a in range(0, 360, 30)], circle(x, y, r, GOLD))
+    return group(
+        [line(*polar(x, y, r + 7, a), *polar(x, y, r + 18, a), stroke=ORANGE, width=5) for a in range(0, 360, 30)],
+        circle(x, y, r, GOLD))
 
 
 def earth(x, y, r):
-    return at(x, y, circle(0, 0, 30, BLUE), path("M-18-14q10-12 20-4t-4 14q-4 10-12 4t-4-14M6 8q14-8 14 2t-12 12z",
-                                                 GREEN, stroke="none"), scale=round(r / 30, 2))
+    return at(x,
+              y,
+              circle(0, 0, 30, BLUE),
+              path("M-18-14q10-12 20-4t-4 14q-4 10-12 4t-4-14M6 8q14-8 14 2t-12 12z", GREEN, stroke="none"),
+              scale=round(r / 30, 2))
 
 
 def unit_cubes(x, y, side, across, up, deep):
     """A cuboid ruled into cubes."""
     w, h, dx, dy = side * across, side * up, side * 0.48, side * 0.36
-    return group(
-        cuboid(x, y, w, h, side * 0.6 * deep, hidden=False),
-        [line(x + side * i, y, x + side * i, y - h, x + side * i + dx * deep, y - h - dy * deep) for i in range(1, across)],
-        [line(x, y - side * i, x + w, y - side * i, x + w + dx * deep, y - side * i - dy * deep) for i in range(1, up)],
-        [line(x + dx * i, y - h - dy * i, x + w + dx * i, y - h - dy * i, x + w + dx * i, y - dy * i) for i in range(1, deep)])
+    return group(cuboid(x, y, w, h, side * 0.6 * deep, hidden=False), [
+        line(x + side * i, y, x + side * i, y - h, x + side * i + dx * deep, y - h - dy * deep)
+        for i in range(1, across)
+    ], [line(x, y - side * i, x + w, y - side * i, x + w + dx * deep, y - side * i - dy * deep) for i in range(1, up)],
+                 [
+                     line(x + dx * i, y - h - dy * i, x + w + dx * i, y - h - dy * i, x + w + dx * i, y - dy * i)
+                     for i in range(1, deep)
+                 ])
 
 
 def mirrored(*parts):

@@ -1,0 +1,127 @@
+"""The question export, run as a teacher runs it, on a bank of a few questions."""
+
+import hashlib
+import json
+import plistlib
+import shutil
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+
+PROJECT = Path(__file__).resolve().parents[2]
+QUESTIONS = "content/questions/satu/ipa.txt"
+SQUARE = ('<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="20">'
+          '<rect width="9" height="9"/></svg>')
+SOUND_QUESTION = "? Hasil dari 1.500 : 4 adalah ....\n[kotak]\n+ 375\n- 325\n- 37,5\n- 6.000\n= 1.500 : 4\n"
+SOURCES = {
+    "content/questions/catalogue.toml": """
+        shipped = {version = "1", detail = []}
+        served = {version = "2", detail = ["Baru"]}
+        subject = [{key = "ipa", name = "IPA", icon = "ipa.png", voice = "ipa.mp3"}]
+        set = [{key = "satu", name = "Satu", ships = true}, {key = "dua", name = "Dua", ships = false}]
+        """,
+    "content/store/store.toml": """
+        store = {author = "Guru", spotlight = "air"}
+        [[packet]]
+        key = "air"
+        name = "Air"
+        version = "1"
+        categories = ["IPA"]
+        test_questions = 1
+        test_minutes = 5
+        """,
+    QUESTIONS: SOUND_QUESTION,
+    "content/questions/dua/ipa.txt": "? Dua\n+ a\n- b\n- c\n- d\n",
+    "content/store/air.txt": "? Air\n+ [kotak]\n- b\n- c\n- d\n",
+    "content/questions/pictures/kotak.svg": SQUARE.format(20),
+    "content/questions/pictures/lebar.svg": SQUARE.format(700),
+    "content/store/pictures/air.svg": SQUARE.format(21),
+    "content/store/pictures/banner.svg": SQUARE.format(22),
+}
+
+
+def export(root, *options):
+    return subprocess.run([PROJECT / "tools/export-questions", "--root", root, *options],
+                          capture_output=True, text=True, check=False)
+
+
+class ExportQuestions(unittest.TestCase):
+    def setUp(self):
+        self.root = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        for name, text in SOURCES.items():
+            self.write(name, text)
+
+    def write(self, name, text):
+        (self.root / name).parent.mkdir(parents=True, exist_ok=True)
+        (self.root / name).write_text(text, encoding="utf-8")
+
+    def run_export(self):
+        result = export(self.root)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return {path: path.read_bytes() for path in self.root.rglob("*") if path.is_file()}
+
+    def test_a_faulty_question_is_refused_by_file_and_line_and_nothing_is_written(self):
+        cases = [  # Each follows the sound question, so it begins on line 8.
+            ("? Apa\n- a\n- b\n- c", 8, "one right answer"),
+            ("? Apa\n+ a\n- b\n- c", 8, "three wrong answers"),
+            ("?\n+ a\n- b\n- c\n- d", 8, "no text"),
+            ("? Apa\n+ a\n- b\n- a\n- d", 11, "two answers are equal"),
+            ("? Apa\n[hilang]\n+ a\n- b\n- c\n- d", 9, "no picture named 'hilang'"),
+            ("? Apa\n+ a\n- [lebar]\n- c\n- d", 10, "larger than"),
+            ("? Apa\n  ∠A\n+ a\n- b\n- c\n- d", 9, "U+2220"),
+            ("? Apa\n+ a\n- b\n- c\n- " + "panjang " * 20, 12, "more than 4 lines"),
+            ("? Apa\n+ jawaban yang lengkap\n- b\n- c\n- d", 9, "longest"),
+            ("? Apa\n+ 2/5\n- 1\n- 2\n- 3\n= 1/2 + 1/3", 13, "gives 5/6"),
+            ("? Apa\n+ 1 1/2\n- 1,5\n- 2\n- 3\n= 3 : 2", 10, "wrong answer equals"),
+            (SOUND_QUESTION.replace("1.500 : 4", "750 : 2"), 8, "repeats"),
+            ("? Apa\n+ a\n- b\n- c\n- d\nlepas", 13, "cannot read"),
+        ]
+        for question, line, complaint in cases:
+            with self.subTest(complaint):
+                self.write(QUESTIONS, SOUND_QUESTION + question)
+                result = export(self.root)
+                self.assertEqual(result.returncode, 1)
+                self.assertTrue(result.stderr.startswith(f"{QUESTIONS}:{line}: "), result.stderr)
+                self.assertIn(complaint, result.stderr)
+                self.assertFalse((self.root / "assets").exists())
+
+    def test_manifests_describe_the_files_and_only_the_server_has_the_later_set(self):
+        self.run_export()
+        for folder, manifest, sets in (("assets", "res/project.manifest", ["satu"]),
+                                       ("server/assets", "project.manifest", ["satu", "dua"])):
+            base = self.root / folder
+            self.assertEqual([c["db_key"] for c in plistlib.loads((base / "datasoal.xml").read_bytes())], sets)
+            listed = json.loads((base / manifest).read_bytes())["assets"]
+            self.assertIn("soal/gambar/kotak.png", listed)
+            for path, entry in listed.items():
+                data = (base / path).read_bytes()
+                self.assertEqual(entry, {"sha256": hashlib.sha256(data).hexdigest(), "size": len(data)})
+
+        store = self.root / "server/store"
+        location = json.loads((store / "list.manifest").read_bytes())["datasoal"][0]["location"]
+        manifest = json.loads((store / location).read_bytes())
+        self.assertEqual(manifest["plist"][:-4] + ".manifest", location)
+        question, = plistlib.loads((store / manifest["plist"]).read_bytes())["data_soal"]
+        self.assertEqual(manifest["assets"], [question["jawaban_benar"]["image"]])
+        self.assertTrue((store / manifest["assets"][0]).exists())
+
+    def test_a_fresh_export_gives_the_same_bytes(self):
+        first = self.run_export()
+        for folder in ("assets", "server"):
+            shutil.rmtree(self.root / folder)
+        self.assertEqual(self.run_export(), first)
+
+    def test_check_fails_from_a_change_until_the_next_export(self):
+        for name, text in ((QUESTIONS, SOUND_QUESTION.replace("325", "350")),
+                           ("content/questions/pictures/kotak.svg", SQUARE.format(30)),
+                           ("server/store/sisa.png", "")):
+            with self.subTest(name):
+                self.run_export()
+                self.assertEqual(export(self.root, "--check").returncode, 0)
+                self.write(name, text)
+                self.assertEqual(export(self.root, "--check").returncode, 1)
+
+    def test_the_committed_export_is_current(self):
+        result = export(PROJECT, "--check")
+        self.assertEqual(result.returncode, 0, result.stderr)
