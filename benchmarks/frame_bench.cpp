@@ -3,11 +3,8 @@
 #include "bench.h"
 #include "frame/app.h"
 #include "frame/backdrop.h"
-#include "frame/keys.h"
-#include "frame/main_menu.h"
+#include "frame/my_helper.h"
 #include "platform/gfx/renderer.h"
-#include "platform/host/headless_surface.h"
-#include "platform/storage/settings_store.h"
 
 namespace lumora::bench {
 namespace {
@@ -15,11 +12,11 @@ namespace {
 /// Of all threads, since a software driver draws on several.
 double processTimeOfAFrame(Device& device) {
   constexpr int kFrames = 120;
-  runtime().drawToImage();
+  device.draw();
   const std::clock_t start = std::clock();
   for (int frame = 0; frame < kFrames; ++frame) {
     device.frame(Seconds(1) / 60);
-    runtime().drawToImage();
+    device.draw();
   }
   return static_cast<double>(std::clock() - start) / kFrames;
 }
@@ -38,6 +35,30 @@ const Benchmark mainMenu("main menu", [] {
   });
   report("CPU of a frame over that of the background alone", whole / processTimeOfAFrame(device),
          1.6, "x");
+});
+
+const Benchmark memory("main menu memory", [] {
+  Device device;
+  Pupil pupil(device);
+  device.audioOutput = Audio::Output::loopback;
+  const double bare = [&] {
+    HeadlessSurface window(device.shape.frame, startUp().surfaceAttributes());
+    window.makeCurrent();
+    DrawList nothing;
+    nothing.reset(device.shape.frame, 1);
+    nothing.clear({});
+    Renderer().drawToWindow(nothing, device.shape.frame);
+    window.present();
+    return residentMegabytes();
+  }();
+
+  device.start();
+  for (int step = 0; step < 60; ++step) {
+    pupil.wait(0.25s);
+    device.draw();
+    runtime().audio().listen(Audio::kLoopbackRate / 4);
+  }
+  report("resident above an empty GL window", residentMegabytes() - bare, 40, "MB");
 });
 
 const Benchmark statusLoad("status load", [] {

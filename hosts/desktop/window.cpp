@@ -24,7 +24,8 @@ Size sizeFrom(void (*query)(SDL_Window*, int*, int*), SDL_Window* window) {
 }  // namespace
 
 Window::Window(const Application& application)
-    : window_(GlWindow::Display::real, application.windowTitle(), application.surfaceAttributes()) {
+    : window_(GlWindow::Display::real, application.windowTitle(), kPhone,
+              application.surfaceAttributes()) {
   fitToDisplay();
   SDL_ShowWindow(window_.handle());
   SDL_GL_SetSwapInterval(1);
@@ -61,10 +62,6 @@ Size Window::size() const {
 
 Size Window::pixels() const {
   return sizeFrom(SDL_GL_GetDrawableSize, window_.handle());
-}
-
-void Window::present() const {
-  SDL_GL_SwapWindow(window_.handle());
 }
 
 }  // namespace lumora::desktop

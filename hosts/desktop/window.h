@@ -21,7 +21,7 @@ class Window : public Surface {
   Size size() const;
   Size pixels() const;
 
-  void present() const;
+  void present() const { window_.present(); }
 
  private:
   void fitToDisplay();

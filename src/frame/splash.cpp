@@ -1,5 +1,7 @@
 #include "frame/splash.h"
 
+#include <array>
+
 #include "frame/data_error.h"
 #include "frame/look.h"
 #include "frame/motions.h"
@@ -7,6 +9,7 @@
 #include "frame/routes.h"
 #include "platform/audio/audio.h"
 #include "platform/core/task_pool.h"
+#include "platform/gfx/texture_cache.h"
 #include "platform/scene/color_layer.h"
 #include "platform/scene/sprite.h"
 #include "platform/text/label.h"
@@ -21,6 +24,9 @@ constexpr Seconds kLoadingShown = 7.5s;
 constexpr const char* kLoading = "Sedang Memuat Soal\n";
 constexpr TextStyle kLabelStyle{
     .font = kTitleFont, .size = 48, .color = kBlack, .align = Align::centre};
+constexpr std::array kMainMenuPictures{"mainmenu/texture.png", "mainmenu/title.png",
+                                       "mainmenu/karakter_pro1.png", "mainmenu/karakter_pro2.png",
+                                       "mainmenu/panel_exit.png"};
 
 }  // namespace
 
@@ -32,6 +38,9 @@ struct Splash::Load {
 };
 
 Splash::Splash() {
+  // Decoded before the first frame, they do not hold up the one that opens the main menu.
+  for (const char* picture : kMainMenuPictures) runtime().textures().builtIn(picture);
+
   const Vec2 logo = MyHelper::ToNormal(kLogo);
   add<ColorLayer>({}, kWhite, size());
 
@@ -54,6 +63,11 @@ Splash::Splash() {
   label_->run(wait(kLoadingShown), fadeIn(0.5s));
   spinner_ = add<Sprite>({.at = logo, .tint = kSchoolRed}, "paketsoal/loading.png");
   popIn(spinner_, kLoadingShown, kSpinnerScale);
+
+  // The intro is shown once.
+  for (const char* picture : {"splash.png", "lumora.png", "icon.png", "paketsoal/loading.png"}) {
+    runtime().textures().forget(picture);
+  }
 }
 
 void Splash::playNext() {

@@ -3,7 +3,6 @@
 #include "frame/addresses.h"
 #include "frame/app.h"
 #include "frame/my_helper.h"
-#include "platform/host/headless_surface.h"
 #include "platform/runtime_config.h"
 #include "platform/storage/files.h"
 
@@ -85,6 +84,11 @@ void Device::frame(Seconds dt) {
   now += dt.count();
   runtime_->tick(dt);
   runtime_->record(1);
+}
+
+void Device::draw() {
+  runtime_->drawToWindow(shape.frame);
+  surface_->present();
 }
 
 void Device::install(const std::string& relative, std::string_view content) {

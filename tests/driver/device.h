@@ -7,6 +7,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/host/application.h"
+#include "platform/host/headless_surface.h"
 #include "platform/host/host.h"
 #include "platform/runtime.h"
 #include "support/temporary_directory.h"
@@ -51,6 +52,8 @@ class Device {
 
   /// One frame: time passes and the picture is worked out, but not drawn.
   void frame(Seconds dt);
+  /// Draws the picture as a window would, for what that costs.
+  void draw();
 
   void enterBackground() { application_->enterBackground(*runtime_); }
   void enterForeground() { application_->enterForeground(*runtime_); }
@@ -80,7 +83,7 @@ class Device {
 
  private:
   Application* application_ = nullptr;
-  std::unique_ptr<Surface> surface_;
+  std::unique_ptr<HeadlessSurface> surface_;
   std::unique_ptr<Runtime> runtime_;
   mutable std::mutex missingMutex_;
   std::vector<std::string> missing_;

@@ -15,7 +15,7 @@ std::size_t bytesOf(const Texture& texture) {
 }  // namespace
 
 TextureCache::TextureCache(Files& files) : files_(files) {
-  files.onInvalidated([this](const std::string& path) { entries_.erase(path); });
+  files.onInvalidated([this](const std::string& path) { forget(path); });
 }
 
 TexturePtr TextureCache::find(const std::string& path) {

@@ -21,6 +21,9 @@ class TextureCache {
   /// A picture that ships with the app. A missing one is reported and drawn as nothing.
   TexturePtr builtIn(const std::string& path);
 
+  /// For a picture that has changed or will not be needed again. Nodes that show it keep it.
+  void forget(const std::string& path) { entries_.erase(path); }
+
  private:
   struct Entry {
     TexturePtr texture;

@@ -1,24 +1,24 @@
 #include "platform/host/gl_window.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include <string>
 
 namespace lumora {
 
-GlWindow::GlWindow(Display display, const char* title, const SurfaceAttributes& attributes) {
+GlWindow::GlWindow(Display display, const char* title, Size size,
+                   const SurfaceAttributes& attributes)
+    : display_(display) {
   if (display == Display::none) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  } else {
+    // Left to itself, SDL falls back to drivers whose windows nobody could see or close.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER,
+                SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11");
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw NoGraphics(SDL_GetError());
-
-  // Without a display SDL falls back to a driver whose windows nobody could see or close.
-  const std::string driver = SDL_GetCurrentVideoDriver();
-  if (display == Display::real && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr &&
-      (driver == "offscreen" || driver == "dummy")) {
-    fail("no display");
-  }
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -31,9 +31,9 @@ GlWindow::GlWindow(Display display, const char* title, const SurfaceAttributes& 
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attributes.multisampling);
 
-  constexpr int kSideUntilShown = 64;
   window_ = SDL_CreateWindow(
-      title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kSideUntilShown, kSideUntilShown,
+      title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+      static_cast<int>(size.height),
       SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ != nullptr) context_ = SDL_GL_CreateContext(window_);
   if (context_ == nullptr) fail(SDL_GetError());
@@ -41,6 +41,14 @@ GlWindow::GlWindow(Display display, const char* title, const SurfaceAttributes& 
 
 GlWindow::~GlWindow() {
   close();
+}
+
+void GlWindow::present() const {
+  if (display_ == Display::real) {
+    SDL_GL_SwapWindow(window_);
+  } else {
+    glFinish();
+  }
 }
 
 void GlWindow::fail(const char* reason) {

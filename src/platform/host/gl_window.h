@@ -20,17 +20,21 @@ class GlWindow {
   enum class Display { real, none };
 
   /// Throws NoGraphics.
-  GlWindow(Display display, const char* title, const SurfaceAttributes& attributes);
+  GlWindow(Display display, const char* title, Size size, const SurfaceAttributes& attributes);
   ~GlWindow();
   GlWindow(const GlWindow&) = delete;
   GlWindow& operator=(const GlWindow&) = delete;
 
   SDL_Window* handle() const { return window_; }
 
+  /// Shows what has been drawn. Without a display it waits until the driver has drawn it.
+  void present() const;
+
  private:
   [[noreturn]] void fail(const char* reason);
   void close();
 
+  Display display_;
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
 };

@@ -16,7 +16,11 @@ class HeadlessSurface : public Surface {
   Size frameSize() const override { return frame_; }
 
   void makeCurrent() override {
-    if (!window_) window_.emplace(GlWindow::Display::none, "", attributes_);
+    if (!window_) window_.emplace(GlWindow::Display::none, "", frame_, attributes_);
+  }
+
+  void present() const {
+    if (window_) window_->present();
   }
 
  private:

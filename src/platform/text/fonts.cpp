@@ -5,8 +5,8 @@
 namespace lumora {
 namespace {
 
-constexpr int kPageSide = 1024;
-constexpr int kMostPages = 4;
+constexpr int kPageSide = 512;
+constexpr int kMostPages = 12;
 
 /// Filtering reads one pixel beyond a glyph, which must not be its neighbour's.
 Image withClearBorder(const Image& image) {
