@@ -1,6 +1,7 @@
 #include "bench.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,7 +35,7 @@ double timeOn(clockid_t clock, const std::function<void()>& work) {
   return now() - start;
 }
 
-bool runApart(void (*body)()) {
+bool runApart(const std::function<void()>& body) {
   std::fflush(stdout);
   const pid_t child = fork();
   if (child == 0) {
@@ -111,6 +112,15 @@ double residentMegabytes() {
   double resident = 0;
   std::ifstream("/proc/self/statm") >> total >> resident;
   return resident * getpagesize() / (1 << 20);
+}
+
+double measuredApart(const std::function<double()>& measure) {
+  auto* shared = static_cast<double*>(
+      mmap(nullptr, sizeof(double), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  runApart([&] { *shared = measure(); });
+  const double figure = *shared;
+  munmap(shared, sizeof(double));
+  return figure;
 }
 
 }  // namespace lumora::bench

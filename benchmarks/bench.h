@@ -43,4 +43,7 @@ double longestFrameUntil(Device& device, const std::function<bool()>& done);
 
 double residentMegabytes();
 
+/// What `measure` gives in a copy of this process, of which nothing stays behind here.
+double measuredApart(const std::function<double()>& measure);
+
 }  // namespace lumora::bench

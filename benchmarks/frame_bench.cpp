@@ -41,7 +41,7 @@ const Benchmark memory("main menu memory", [] {
   Device device;
   Pupil pupil(device);
   device.audioOutput = Audio::Output::loopback;
-  const double bare = [&] {
+  const double bare = measuredApart([&] {
     HeadlessSurface window(device.shape.frame, startUp().surfaceAttributes());
     window.makeCurrent();
     DrawList nothing;
@@ -50,7 +50,7 @@ const Benchmark memory("main menu memory", [] {
     Renderer().drawToWindow(nothing, device.shape.frame);
     window.present();
     return residentMegabytes();
-  }();
+  });
 
   device.start();
   for (int step = 0; step < 60; ++step) {

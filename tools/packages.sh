@@ -1,34 +1,43 @@
 # The Debian packages that the project needs, and the functions with which ./run, ./test and
 # ./bench install and build. To be sourced from the project's root.
 
+# What is linked, and so is needed once for each architecture.
+libraries=(
+  libchipmunk-dev libcurl4-openssl-dev libfreetype-dev libgles-dev libopenal-dev libsdl2-dev
+  libsdl2-image-dev libsndfile1-dev libsqlite3-dev libssl-dev libtinyxml2-dev
+)
+test_libraries=(libcpp-httplib-dev libgmock-dev libgtest-dev)
+
 app_packages=(
-  ca-certificates cmake g++ ninja-build pkg-config
-  libchipmunk-dev libcurl4-openssl-dev libfreetype-dev libgles-dev libglm-dev libopenal-dev
-  libsdl2-dev libsdl2-image-dev libsndfile1-dev libsqlite3-dev libssl-dev libtinyxml2-dev
-  libutfcpp-dev rapidjson-dev
+  "${libraries[@]}" libglm-dev libutfcpp-dev rapidjson-dev
+  cmake g++ ninja-build pkg-config
   libegl1 libegl-mesa0 libgl1-mesa-dri libglx-mesa0
   fonts-cherrybomb fonts-crosextra-carlito fonts-dosis
-  busybox xdg-utils
+  busybox ca-certificates xdg-utils
 )
 
 test_packages=(
-  "${app_packages[@]}"
-  libcpp-httplib-dev libgmock-dev libgtest-dev
-  python3 python3-fonttools
+  "${app_packages[@]}" "${test_libraries[@]}"
+  default-jdk-headless librsvg2-bin pngquant python3 python3-fonttools
 )
 
-# install_packages NAME...: installs those that are missing.
+as_root() {
+  if ((EUID == 0)); then "$@"; else sudo "$@"; fi
+}
+
+# install_packages NAME[:ARCHITECTURE]...: installs those that are missing.
 install_packages() {
-  local name missing=() as_root=()
+  local name installed missing=()
+  installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}:${Architecture}\n' |
+    sed -nE "s/^installed //; T; s/:(all|$(dpkg --print-architecture))$//; p")
   for name in "$@"; do
-    dpkg-query -W -f '${Status}\n' "$name" 2>/dev/null | grep -q 'ok installed' || missing+=("$name")
+    grep -qxF "$name" <<<"$installed" || missing+=("$name")
   done
   ((${#missing[@]})) || return 0
 
   echo "Installing ${missing[*]}"
-  ((EUID == 0)) || as_root=(sudo)
-  "${as_root[@]}" apt-get update -qq
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+  as_root apt-get update -qq
+  as_root env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
@@ -36,6 +45,6 @@ install_packages() {
 build() {
   local preset=$1 target=$2
   shift 2
-  cmake --preset "$preset" --log-level=WARNING "$@" >/dev/null
+  cmake --preset "$preset" "$@" >/dev/null
   cmake --build "build/$preset" --target "$target"
 }

@@ -3,13 +3,14 @@
 #include "desktop/desktop_host.h"
 #include "desktop/frame_loop.h"
 #include "frame/app.h"
+#include "frame/look.h"
 #include "platform/runtime.h"
 
 int main() {
   using namespace lumora;
   try {
     Application& application = startUp();
-    desktop::Window window(application);
+    desktop::Window window(application, kPortraitDesign);
     desktop::DesktopHost host(window);
     Runtime runtime(desktop::userConfig(programDirectory()), host, window);
     application.launch(runtime);

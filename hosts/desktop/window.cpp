@@ -5,8 +5,7 @@
 namespace lumora::desktop {
 namespace {
 
-constexpr Size kPhone{768, 1280};
-/// Both sides of the phone are whole multiples of this share of it, so the shape stays exact.
+/// Both sides of the design are whole multiples of this share of it, so the shape stays exact.
 constexpr float kSizeSteps = 256;
 constexpr float kTitleBarHeight = 40;
 
@@ -23,16 +22,13 @@ Size sizeFrom(void (*query)(SDL_Window*, int*, int*), SDL_Window* window) {
 
 }  // namespace
 
-Window::Window(const Application& application)
-    : window_(GlWindow::Display::real, application.windowTitle(), kPhone,
+Window::Window(const Application& application, Size phone)
+    : phone_(phone),
+      window_(GlWindow::Display::real, application.windowTitle(), phone_,
               application.surfaceAttributes()) {
   fitToDisplay();
   SDL_ShowWindow(window_.handle());
   SDL_GL_SetSwapInterval(1);
-}
-
-Size Window::frameSize() const {
-  return kPhone;
 }
 
 void Window::turn(bool landscape) {
@@ -42,7 +38,7 @@ void Window::turn(bool landscape) {
 }
 
 void Window::fitToDisplay() {
-  Size wanted = landscape_ ? Size{kPhone.height, kPhone.width} : kPhone;
+  Size wanted = landscape_ ? Size{phone_.height, phone_.width} : phone_;
   const int display = std::max(SDL_GetWindowDisplayIndex(window_.handle()), 0);
   if (SDL_Rect usable; SDL_GetDisplayUsableBounds(display, &usable) == 0) {
     Size room = sizeOf(usable.w, usable.h);

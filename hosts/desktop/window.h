@@ -5,13 +5,13 @@
 
 namespace lumora::desktop {
 
-/// Stands in for a phone's screen of 768 x 1280. At any other size the picture is letterboxed.
+/// Stands in for a phone's screen. Given another size, it scales and letterboxes the picture.
 class Window : public Surface {
  public:
   /// Throws NoGraphics.
-  explicit Window(const Application& application);
+  Window(const Application& application, Size phone);
 
-  Size frameSize() const override;
+  Size frameSize() const override { return phone_; }
   void makeCurrent() override {}
 
   /// Takes the phone's size, lying or upright, or as much of it as the display has room for.
@@ -26,6 +26,7 @@ class Window : public Surface {
  private:
   void fitToDisplay();
 
+  Size phone_;
   GlWindow window_;
   bool landscape_ = false;
 };

@@ -59,7 +59,7 @@ void Device::start() {
                              .audioOutput = audioOutput,
                              .seed = seed,
                              .calendar = [this] { return static_cast<std::time_t>(now); }};
-  runtime_ = std::make_unique<Runtime>(config, host, *surface_);
+  runtime_ = std::make_unique<Runtime>(config, otherHost != nullptr ? *otherHost : host, *surface_);
 
   runtime_->audio().onEffect([this](const std::string& path) { sounds.push_back(path); });
   runtime_->files().onMissingAsset([this](const std::string& path) {

@@ -78,6 +78,8 @@ class Device {
   /// The calendar; it moves with the frames. It starts on 3 January 2020 at 09:05:07, local time.
   double now;
   RecordingHost host;
+  /// Takes the place of `host`, if set before the app starts.
+  Host* otherHost = nullptr;
   /// Every effect that was played.
   std::vector<std::string> sounds;
 

@@ -43,6 +43,8 @@ void Shader::link() {
   glBindAttribLocation(program_, kColor, "a_color");
   glBindAttribLocation(program_, kTextureCoordinate, "a_texCoord");
   glLinkProgram(program_);
+  // The app has two programs in all, and a driver's compiler holds megabytes.
+  glReleaseShaderCompiler();
 
   GLint linked = GL_FALSE;
   glGetProgramiv(program_, GL_LINK_STATUS, &linked);

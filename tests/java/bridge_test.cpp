@@ -1,0 +1,173 @@
+#include <array>
+
+#include "frame/admob_helper.h"
+#include "frame/my_helper.h"
+#include "java/java_host.h"
+#include "platform/runtime_config.h"
+#include "play/app_test.h"
+
+namespace lumora::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+/// The app with a real JVM as its host, which checks every use of JNI.
+class JavaHostTest : public AppTest {
+ protected:
+  explicit JavaHostTest(const char* jar) : env(startJvm(jar)) {
+    jclass activity = env->FindClass("id/lumora/unsd/HostActivity");
+    if (activity == nullptr) {
+      env->ExceptionDescribe();
+      throw std::runtime_error("the host class does not load");
+    }
+    device.otherHost = &host.emplace(env, activity);
+  }
+
+  ~JavaHostTest() override { device.stop(); }
+
+  static JNIEnv* startJvm(const char* jar) {
+    static JNIEnv* started = [jar] {
+      // The heap is small, so that references which are never released soon fill it.
+      std::array<std::string, 4> words{"-Xcheck:jni", "-Xmx32m",
+                                       "-Djava.class.path=" + (programDirectory() / jar).string(),
+                                       "-Djava.library.path=" + programDirectory().string()};
+      std::vector<JavaVMOption> options;
+      for (std::string& word : words) options.push_back({word.data(), nullptr});
+      JavaVMInitArgs arguments{JNI_VERSION_1_6, words.size(), options.data(), JNI_FALSE};
+      JavaVM* vm = nullptr;
+      void* created = nullptr;
+      if (JNI_CreateJavaVM(&vm, &created, &arguments) != JNI_OK) throw std::runtime_error("no JVM");
+      return static_cast<JNIEnv*>(created);
+    }();
+    return started;
+  }
+
+  static void tellEverything() {
+    AdmobHelper::setScreenName("layar");
+    AdmobHelper::ShowAdInterstitial();
+    AdmobHelper::hideBannerAd();
+    AdmobHelper::showBannerAd();
+    AdmobHelper::openIntentURL("url");
+    AdmobHelper::showRateReview();
+    AdmobHelper::openPublisherPage();
+    AdmobHelper::ShowMail();
+    AdmobHelper::ShowToast("");
+    AdmobHelper::ShareImage("a.png", "lihat");
+    AdmobHelper::ChangeOrientation(AdmobHelper::kPortrait);
+    AdmobHelper::ShowAdInterstitialDownload("a");
+    AdmobHelper::ShowVideoAds("b");
+    AdmobHelper::showChartboostAds();
+    AdmobHelper::openInstagram("c");
+    AdmobHelper::openYoutube();
+    AdmobHelper::LogFirebaseEvent("d");
+    AdmobHelper::LogFirebaseEventWithParameter("e", "f");
+    AdmobHelper::PanggilPermisiReadWriteStorage();
+  }
+
+  static auto askEverything() {
+    return std::tuple{AdmobHelper::isOnline(),
+                      AdmobHelper::IsShowVideoOnGameOver(),
+                      AdmobHelper::IsShowMoreInterstitial(),
+                      AdmobHelper::isAndroidMHigher(),
+                      AdmobHelper::isGotPermissionReadWriteStorage(),
+                      AdmobHelper::getFreeSpace(),
+                      AdmobHelper::getVersionCode(),
+                      AdmobHelper::getVersionName()};
+  }
+
+  void expectOnlyDefaults() const {
+    tellEverything();
+    EXPECT_EQ(askEverything(), decltype(askEverything())());
+    EXPECT_FALSE(env->ExceptionCheck());
+  }
+
+  JNIEnv* env;
+  std::optional<java::JavaHost> host;
+};
+
+class FullHost : public JavaHostTest {
+ protected:
+  FullHost() : JavaHostTest("full_host.jar") {}
+
+  std::vector<std::string> takeCalls() {
+    const HostValue calls = host->call("takeCalls", "()Ljava/lang/String;", {}).value();
+    return MyHelper::split(std::get<std::string>(calls), '\n');
+  }
+
+  void setFailing(bool failing) {
+    host->call("setFailing", "(I)V", std::array{HostValue(failing ? 1 : 0)});
+  }
+
+  void callFromJavaThread(const std::string& entryPoint) {
+    ASSERT_TRUE(host->call("callFromAnotherThread", "(Ljava/lang/String;)V",
+                           std::array{HostValue(entryPoint)}));
+  }
+};
+
+TEST_F(FullHost, EveryWrapperFindsItsMethod) {
+  device.start();
+  takeCalls();
+  tellEverything();
+  EXPECT_THAT(
+      takeCalls(),
+      ElementsAre("trackLayar(layar)", "showAdInterstitial()", "hideBannerAd()", "showBannerAd()",
+                  "OpenIntentURL(url)", "ShowRateReview()", "openPublisherPage()", "showMail()",
+                  "ShowToast()", "ShareImage(a.png, lihat)", "ChangeOrientation(1)",
+                  "showAdInterstitialDownload(a)", "showRewardVideoAds(b)", "showChartboostAds()",
+                  "OpenInstagram(c)", "OpenYoutubeChannel()", "LogFirebaseEvent(d)",
+                  "LogFirebaseEventWithParameter(e, f)", "PanggilPermisiReadAndWriteStorage()"));
+  EXPECT_EQ(askEverything(),
+            std::tuple(true, true, true, true, true, 5'000'000'000, 0xF7, "1.0 é 🐝 \uFFFD"));
+}
+
+TEST_F(FullHost, AMethodThatThrowsGivesTheDefault) {
+  device.start();
+  setFailing(true);
+  expectOnlyDefaults();
+  setFailing(false);
+}
+
+TEST_F(FullHost, TextArrivesIntactAndNoCallKeepsAReference) {
+  using namespace std::string_literals;
+  device.start();
+  AdmobHelper::ShowToast("é\0🐝\xFF"s);
+  EXPECT_EQ(host->call("lastCallHoldsTheBee", "()Z", {}), HostValue(true));
+
+  takeCalls();
+  const std::string large(100'000, 'x');
+  for (int call = 0; call < 1000; ++call) {
+    AdmobHelper::ShowToast(large);
+    ASSERT_EQ(takeCalls().size(), 1U);
+  }
+}
+
+TEST_F(FullHost, TheEntryPointsAreThereBeforeAndAfterTheLaunch) {
+  for (const char* entryPoint :
+       {"callHintBox", "callAddHintAmount", "callFailedDialogHint", "callResumeGame"}) {
+    callFromJavaThread(entryPoint);
+  }
+  launch();
+  EXPECT_THAT(takeCalls(), Contains("trackLayar([SCENE] MAIN MENU)"));
+  callFromJavaThread("callDapetAds");
+  EXPECT_TRUE(MyHelper::isOnline);
+  callFromJavaThread("callGakDapetAds");
+  EXPECT_FALSE(MyHelper::isOnline);
+}
+
+class BareHost : public JavaHostTest {
+ protected:
+  BareHost() : JavaHostTest("bare_host.jar") {}
+};
+
+TEST_F(BareHost, TheAppRunsAndEveryAnswerIsTheDefault) {
+  launch();
+  expectOnlyDefaults();
+  pupil.back();
+  pupil.wait(1s);
+  pupil.tap("Review");
+  EXPECT_TRUE(runtime().isQuitting());
+}
+
+}  // namespace
+}  // namespace lumora::test
