@@ -245,7 +245,7 @@ def tube(outline, fill, width):
 
 figure("bunga", 440, 320, at(200, 170, flower()), badge(330, 24, "X", (260, 70)))
 cycle("daur-kupu", (group(path("M-70 20Q-20-70 70-20Q30 60-70 20Z", GREEN),
-                          [ellipse(x, y, 7, 9, CREAM, width=2)
+                          [ellipse(x, y, 7, 9, GOLD, width=2)
                            for x, y in ((-18, 0), (0, -12), (4, 10), (22, -4))]), "1"),
       (group([[line(x, y + 14, x, y + 26), circle(x, y, 17, GREEN)]
               for x, y in ((-54, 10), (-32, 2), (-10, -4), (12, 2),
@@ -413,7 +413,8 @@ choices(
     [magnet(190, 30, "U", "S"), magnet(190, 106, "U", "S")])
 figure("magnet-tolak", 500, 120, magnet(120, 36, "U", "S", 200), magnet(380, 36, "P", "Q", 200),
        arrow(170, 96, 70, 96, RED), arrow(330, 96, 430, 96, RED))
-figure("elektromagnet", 480, 230, path("M60 46H380L440 60L380 74H60Z", GREY), rect(46, 30, 14, 60, GREY, 4),
+figure("elektromagnet", 480, 230, line(330, 40, 340, 50, 340, 78, stroke="#c9621c", width=6),
+       path("M60 46H380L440 60L380 74H60Z", GREY), rect(46, 30, 14, 60, GREY, 4),
        [path(f"M{x} 78q-4-46 18-38", stroke="#c9621c", width=6) for x in range(130, 320, 26)],
        line(130, 78, 130, 200, 340, 200, 340, 78, stroke="#c9621c", width=6), battery(235, 200))
 figure("wujud", 560, 170, box(66, 85, "padat", SAND, 120, 90), box(280, 85, "cair", SKY, 120, 90),
