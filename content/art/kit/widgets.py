@@ -64,11 +64,11 @@ def _beside(sign, width, size, words):
 def tabs(idle, chosen, width, sign, words, size):
     """The two pictures of a tab in a bar 94 high, given their paths."""
     for path, fill, ink, top in ((idle, WOOD.face, WHITE, 12), (chosen, CREAM, INK, 2)):
-        label = text(words, 0, 0, size, ink, anchor="start")
+        label = _beside(sign, text_width(words, size), size * 1.2, text(words, 0, 0, size, ink, anchor="start"))
         yield Picture(path, width, 94, [rect(0, 0, width, 94, WOOD.lip),
                                         rect(4, top, width - 8, 120, fill, 24, **outlined()),
                                         rect(0, 90, width, 4, INK),
-                                        at(width / 2, 46 + top / 2, _beside(sign, text_width(words, size), size * 1.2, label))])
+                                        at(width / 2, 46 + top / 2, label)])
 
 
 def disc(radius, tone, sign):

@@ -62,7 +62,7 @@ def dedication():
 
 
 def score_table():
-    left, width, top, bottom = SUBJECT_X - 17, 386, SUBJECT_ROWS[0] - 46, AVERAGE_Y + 17
+    left, width, top, bottom = SUBJECT_X - 17, 378, SUBJECT_ROWS[0] - 46, AVERAGE_Y + 17
     return [rect(left, top, width, bottom - top, WHITE),
             rect(left, top, width, 28, SCHOOL_RED),
             text("MATA PELAJARAN", SUBJECT_X, top + 14, 18, anchor="start"),
@@ -75,10 +75,10 @@ def score_table():
 
 def seal():
     """Dark in the middle, under the average in white."""
-    scallops = [at(0, 0, circle(0, -83, 10, GOLD.face), rotate=turn) for turn in range(0, 360, 12)]
-    return [group(scallops, **outlined(2.5, GOLD.lip)), circle(0, 0, 86, GOLD.face), circle(0, 0, 80, RED.lip),
-            text("RATA-RATA", 0, -44, 19, GOLD.face),
-            [symbol("star", x, y, 0.3) for x, y in ((-24, 48), (0, 54), (24, 48))]]
+    scallops = [at(0, 0, circle(0, -73, 9, GOLD.face), rotate=turn) for turn in range(0, 360, 12)]
+    return [group(scallops, **outlined(2.5, GOLD.lip)), circle(0, 0, 76, GOLD.face), circle(0, 0, 68, RED.lip),
+            text("RATA-RATA", 0, -38, 16, GOLD.face),
+            symbol("sparkle", 0, 44, 0.4, colour=GOLD.face), line("M-36 44H-18M18 44H36", GOLD.face, 2)]
 
 
 def signature():

@@ -36,9 +36,9 @@ def pictures():
     yield Picture("stage/header.png", 128, 128, header())
     yield from buttons("stage/b_home.png", "stage/b_home2.png", 108, 108, ORANGE, symbol("home"))
 
-    # The screens write the words on these.
-    yield from buttons("mainmenu/button.png", "mainmenu/button2.png", 270, 90, ORANGE)
-    yield from buttons("mainmenu/btn.png", "mainmenu/btn2.png", 270, 90, ORANGE)
+    # The screens write white words on these, with a brown outline too pale to lift them off orange.
+    yield from buttons("mainmenu/button.png", "mainmenu/button2.png", 270, 90, WOOD)
+    yield from buttons("mainmenu/btn.png", "mainmenu/btn2.png", 270, 90, WOOD)
     yield from buttons("mainmenu/button-confirm.png", "mainmenu/button-confirm2.png", 270, 90, GREEN)
     yield from buttons("hint/b_exit.png", "hint/b_exit2.png", 76, 76, ORANGE, symbol("cross", scale=0.9), gloss=False)
 

@@ -17,7 +17,7 @@ def offer_box():
 
 def offer_row():
     """Tinted in light colours, so its white words get a shaded strip to stand on."""
-    return [rect(2, 2, 636, 96, WHITE, 26, **outlined(3, "#8c8c8c")), rect(92, 16, 294, 68, "#686868", 24)]
+    return [rect(2, 2, 652, 96, WHITE, 26, **outlined(3, "#8c8c8c")), rect(108, 16, 294, 68, "#686868", 24)]
 
 
 def pictures():
@@ -33,8 +33,8 @@ def pictures():
     yield from buttons("bermain/hint4_disable.png", None, 170, 120, SKY, lamp, gloss=False)
 
     yield Picture("hint/boxSD.png", 714, 720, offer_box())
-    yield Picture("hint/box5.png", 640, 100, offer_row())
-    yield Picture("hint/free-diamond.png", 90, 96, symbol("lamp", 45, 49, 1.4))
+    yield Picture("hint/box5.png", 672, 100, offer_row())
+    yield Picture("hint/free-diamond.png", 90, 96, symbol("lamp", 45, 49, 1.25))
     yield Picture("hint/diamond-bar.png", 160, 52,
                   [rect(2, 2, 156, 48, WOOD.lip, 24, **outlined()), symbol("lamp", 34, 26, 0.6)])
     for name, sign, words, tone in OFFERS:

@@ -19,7 +19,8 @@ def offline_notice():
 
 
 def packet_rows():
-    yield Picture("lock.png", 84, 96, symbol("lock", 42, 49, 1.4))
+    # Shrinks with the cover that it lies on.
+    yield Picture("lock.png", 132, 150, symbol("lock", 66, 77, 2.2))
     yield Picture("paketsoal/cekbox.png", 80, 80, rect(12, 20, 54, 54, PAPER.pale, 14, **outlined()))
     # The tick is centred on (56, 21) of the box; its point lands in the middle of the square.
     tick = "M12 52 24 66 54 28"

@@ -4,7 +4,7 @@ from kit.brand import ribbon
 from kit.palette import BLUE, GOLD, GREEN, GREY, INK, ORANGE, PAPER, RED, WOOD, mix
 from kit.pupils import BOY, GIRL, portrait, pupil
 from kit.sheet import Sheet, symbol
-from kit.svg import Picture, at, outlined, rect, text
+from kit.svg import Picture, at, circle, outlined, rect, text
 from kit.widgets import State, button, buttons, caption, card, disc
 
 school_object = Sheet("objects")
@@ -21,7 +21,7 @@ ANSWER_CARDS = {
 def encouragement(figure, tone, words):
     """420 square: a pupil who is sorry about the answer, and a kind word."""
     return [at(210, 192, portrait(figure, 186, tone, zoom=0.92)),
-            at(210, 364, ribbon(words, width=310, size=42))]
+            at(210, 364, ribbon(words, width=310, size=39))]
 
 
 def missing_picture():
@@ -37,7 +37,8 @@ def tally(tone, sign):
 
 def clock():
     """The screen writes the time in white around x 181."""
-    return [rect(2, 2, 296, 76, WOOD.deep, 38, **outlined(4, INK)), symbol("stopwatch", 48, 40, 0.92)]
+    return [rect(2, 2, 296, 76, WOOD.deep, 38, **outlined(4, INK)), circle(42, 40, 34, GOLD.face),
+            symbol("stopwatch", 42, 40, 0.8)]
 
 
 def pictures():

@@ -5,7 +5,7 @@ from kit.sheet import symbol
 from kit.svg import Picture, line, outlined, rect
 from kit.widgets import buttons, caption, captioned, card
 
-LINKS = (("rate", "star", "Nilai", ORANGE), ("add", "apps", "Lainnya", PURPLE),
+LINKS = (("rate", "star", "Ulasan", ORANGE), ("add", "apps", "Lainnya", PURPLE),
          ("mail", "envelope", "Surel", RED), ("fb", "friends", "Ikuti", BLUE))
 
 
