@@ -1,9 +1,10 @@
-// For a long run: LUMORA_SEED=7 LUMORA_INPUTS=100000 build/asan/play_tests --gtest_filter=RandomPlay.*
-// A seed replays the same inputs; only the moment at which the server's answers arrive is real.
+// For a long run: LUMORA_SEED=7 LUMORA_INPUTS=100000 build/asan/play_tests
+// --gtest_filter=RandomPlay.* A seed replays the same inputs; only the moment at which the server's
+// answers arrive is real.
 
+#include "frame/catalogue.h"
 #include "frame/keys.h"
 #include "frame/my_helper.h"
-#include "frame/catalogue.h"
 #include "play/whole_app/restless_pupil.h"
 #include "play/whole_app/whole_app.h"
 

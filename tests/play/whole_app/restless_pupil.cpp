@@ -14,10 +14,9 @@
 namespace lumora::test {
 namespace {
 
-constexpr std::array kEntryPoints{entry::callDapetAds,         entry::callDapetAds,
-                                  entry::callGakDapetAds,      entry::callHintBox,
-                                  entry::callAddHintAmount,    entry::callResumeGame,
-                                  entry::callFailedDialogHint};
+constexpr std::array kEntryPoints{
+    entry::callDapetAds,      entry::callDapetAds,   entry::callGakDapetAds,     entry::callHintBox,
+    entry::callAddHintAmount, entry::callResumeGame, entry::callFailedDialogHint};
 constexpr std::array kKeys{Key::backspace, Key::enter, Key::left, Key::right, Key::up, Key::space};
 constexpr std::array kTexts{"Dayu", " ", "Zoë 🐝", "<&amp;>", "../..", "%s%n", "\xFF\xC3"};
 
@@ -60,7 +59,8 @@ void RestlessPupil::tapSomeControl() {
   std::vector<double> appeals;
   appeals.reserve(controls.size());
   for (Node* control : controls) appeals.push_back(appeal(*control));
-  Node& chosen = *controls[std::discrete_distribution(appeals.begin(), appeals.end())(random_.engine())];
+  Node& chosen =
+      *controls[std::discrete_distribution(appeals.begin(), appeals.end())(random_.engine())];
   ++uses_[identityOf(chosen)];
 
   const Vec2 point = Pupil::centreOf(chosen);
@@ -158,7 +158,8 @@ double RestlessPupil::appeal(Node& control) {
   const double novelty = 1 / std::sqrt(1.0 + uses_[identityOf(control)]);
   if (!diligent_) return novelty;
   const auto* button = dynamic_cast<const Button*>(&control);
-  const bool isAnswer = button != nullptr && button->look().normal.starts_with("bermain/btn_pilihan");
+  const bool isAnswer =
+      button != nullptr && button->look().normal.starts_with("bermain/btn_pilihan");
   if (isAnswer) return control.name() == "0" ? 3 : 0.5;
   return control.name() == "home" ? novelty / 6 : novelty;
 }
