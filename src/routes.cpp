@@ -7,6 +7,9 @@
 #include "frame/splash.h"
 #include "packets/paket_soal.h"
 #include "packets/store_soal.h"
+#include "practice/level.h"
+#include "practice/soal.h"
+#include "practice/stage.h"
 #include "settings/kirim_soal.h"
 #include "settings/laporan.h"
 #include "settings/laporan_detail.h"
@@ -37,7 +40,19 @@ ScenePtr mainMenu() {
 // --- Practice.
 
 ScenePtr classHub() {
-  return mainMenu();
+  return orBackTo(Stage::createScene, mainMenu);
+}
+
+ScenePtr levelList() {
+  return orBackTo(Level::createScene, classHub);
+}
+
+ScenePtr questionGrid() {
+  return orBackTo(Soal::createScene, levelList);
+}
+
+ScenePtr practice(const std::string& packet) {
+  return packet.empty() ? questionGrid() : packetGrid(packet);
 }
 
 // --- Try-outs.

@@ -29,6 +29,14 @@ inline constexpr Color kWood{150, 89, 17};
 inline constexpr TextStyle kButtonText{
     .font = kTitleFont, .size = 48, .outline = {{172, 113, 78}, 5}};
 
+/// The screen from the header down to `foot` above its bottom.
+Rect areaUnderHeader(float foot = kBannerHeight);
+
+/// How far item `index` of a row of `count`, `step` apart, lies from the row's middle.
+constexpr float offsetInRow(int index, int count, float step) {
+  return step * (static_cast<float>(index) - static_cast<float>(count - 1) / 2);
+}
+
 /// `picture`, which a data file has named, or the stand-in picture when it cannot be loaded.
 std::string loadablePicture(const std::string& picture);
 

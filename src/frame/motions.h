@@ -6,6 +6,13 @@
 namespace lumora {
 
 inline constexpr Seconds kPopTime = 0.5s;
+/// Between one row of a list popping in and the next.
+inline constexpr Seconds kListStagger = 0.125s;
+
+/// When row `row` of a list pops in.
+inline Seconds listDelay(int row) {
+  return Seconds(0.25s) + kListStagger * row;
+}
 
 inline Action grow(float scale = 1) {
   return scaleTo(kPopTime, scale, Ease::backOut);

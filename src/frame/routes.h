@@ -15,6 +15,10 @@ ScenePtr mainMenu();
 // --- Practice.
 
 ScenePtr classHub();
+ScenePtr levelList();
+ScenePtr questionGrid();
+/// The question `MyHelper::soal`.
+ScenePtr practice(const std::string& packet);
 
 // --- Try-outs.
 

@@ -17,7 +17,7 @@ SourceTabs::SourceTabs(Tab current, std::function<void()> otherClick) {
 }
 
 void SourceTabs::slideAway() {
-  run(moveTo(0.5s, {position().x, -children().front()->height()}));
+  run(moveTo(0.5s, {position().x, -tabHeight()}));
 }
 
 }  // namespace lumora

@@ -13,6 +13,7 @@ class SourceTabs : public Node {
   /// `current` is marked and dead; the other one calls `otherClick`.
   SourceTabs(Tab current, std::function<void()> otherClick);
 
+  float tabHeight() const { return children().front()->height(); }
   void slideAway();
 };
 

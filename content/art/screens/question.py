@@ -48,7 +48,8 @@ def pictures():
 
     for name, look in ANSWER_CARDS.items():
         yield Picture(f"bermain/btn_pilihan_{name}.png", 120, 120, card(120, 120, **look))
-    for position, letter in enumerate(ANSWER_LETTERS, start=1):
+    # On the blank icon the app writes the sign of an answer that comes after the last letter.
+    for position, letter in [*enumerate(ANSWER_LETTERS, start=1), ("blank", "")]:
         for state, tone in ((State.NORMAL, ORANGE), (State.PRESSED, BLUE)):
             yield Picture(f"bermain/btn_{position}_{state.value}.png", 84, 84,
                           button(84, 84, tone, caption(letter, 48, tone), state, radius=40, gloss=False, lip=8))

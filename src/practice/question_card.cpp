@@ -1,0 +1,175 @@
+#include "practice/question_card.h"
+
+#include <numeric>
+
+#include "frame/look.h"
+#include "frame/motions.h"
+#include "frame/my_helper.h"
+#include "frame/sounds.h"
+#include "platform/audio/audio.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/runtime.h"
+
+namespace lumora {
+namespace {
+
+constexpr Size kSmallestPanel{630, 356};
+constexpr float kContentWidth = 600;
+constexpr float kAboveContent = 60;
+constexpr float kBelowContent = 15;
+constexpr float kUnderPicture = 10;
+/// A short text is centred, and this much lower for the counter's sake.
+constexpr float kShortTextDrop = 10;
+constexpr std::size_t kLongTextBytes = 50;
+
+constexpr float kCounterDepth = 20;
+constexpr float kCounterMargin = 14;
+constexpr TextStyle kCounterText{.font = kTitleFont, .size = 36, .outline = {kWood, 3}};
+
+constexpr float kBetweenAnswers = 20;
+constexpr Vec2 kMarkFromAnswer{270, 0};
+constexpr int kMarkZ = 2;
+constexpr const char* kRightMark = "bermain/j_true.png";
+constexpr const char* kWrongMark = "bermain/j_false.png";
+
+TextStyle styleOf(const std::string& questionText) {
+  return {.font = kTextFont,
+          .size = questionText.size() < kLongTextBytes ? 55.0F : 40.0F,
+          .color = kBlack,
+          .wrapWidth = kContentWidth,
+          .lineSpacing = 7};
+}
+
+}  // namespace
+
+Action flashVerdict() {
+  return sequence({grow(), wait(0.5s), shrink()});
+}
+
+QuestionCard::QuestionCard(Margins margins, std::function<void(AnswerButton&)> opsiClick)
+    : ScrollView(areaUnderHeader().size),
+      margins_(margins),
+      opsiClick_(std::move(opsiClick)),
+      panel_(content()->add<NineSlice>({.anchor = anchor::kTop}, "bermain/bx.png", kSmallestPanel)),
+      mark_(content()->add<Sprite>({.scale = 0, .z = kMarkZ}, kRightMark)) {
+  setPosition(areaUnderHeader().origin);
+}
+
+void QuestionCard::show(const Question& question, int position, int count) {
+  panel_->removeChildren();
+  for (AnswerButton* answer : answers_) answer->removeFromParent();
+  answers_.clear();
+
+  fillPanel(question);
+  addCounter(position, count);
+  addAnswers(question);
+  arrange();
+  jumpTo(0);
+}
+
+void QuestionCard::fillPanel(const Question& question) {
+  Sprite* picture = nullptr;
+  float aboveText = kAboveContent;
+  if (!question.image.empty()) {
+    picture = panel_->add<Sprite>({.anchor = anchor::kTop, .name = "gambar"},
+                                  loadablePicture(question.image));
+    picture->shrinkToWidth(kContentWidth);
+    aboveText += picture->bounds().size.height + kUnderPicture;
+    debugLog("gambar: %s", question.image.c_str());
+  }
+  debugLog("soal");
+  auto* text = panel_->add<Label>({.anchor = anchor::kTop}, question.text, styleOf(question.text));
+
+  const float needed = aboveText + text->height() + kBelowContent;
+  panel_->setSize({kSmallestPanel.width, std::max(kSmallestPanel.height, needed)});
+  const Vec2 top{panel_->width() / 2, panel_->height()};
+  if (picture != nullptr) {
+    picture->setPosition(top - Vec2{0, kAboveContent});
+  } else if (needed < kSmallestPanel.height) {
+    aboveText = (panel_->height() - text->height()) / 2 + kShortTextDrop;
+  }
+  text->setPosition(top - Vec2{0, aboveText});
+}
+
+void QuestionCard::addCounter(int position, int count) {
+  auto* badge =
+      panel_->add<Sprite>({.at = Vec2{panel_->width() / 2, panel_->height() - kCounterDepth}},
+                          "bermain/panelindex.png");
+  const std::string text =
+      "Soal " + MyHelper::ToString(position + 1) + " dari " + MyHelper::ToString(count);
+  badge->add<Label>({.at = badge->size().centre()}, text, kCounterText)
+      ->shrinkToWidth(badge->width() - 2 * kCounterMargin);
+}
+
+void QuestionCard::addAnswers(const Question& question) {
+  std::vector<int> codes(question.answers.size());
+  std::iota(codes.begin(), codes.end(), 0);
+  std::ranges::shuffle(codes, runtime().random().engine());
+
+  for (int place = 0; const int code : codes) {
+    debugLog("jawaban-%d", place);
+    debugLog("index soal : %d", question.index);
+    auto* answer = content()->add<AnswerButton>({}, question.answers[code], code, place++);
+    answer->setOnClick([this, answer] {
+      playTap();
+      if (!showsVerdict()) opsiClick_(*answer);
+    });
+    answers_.push_back(answer);
+  }
+}
+
+void QuestionCard::arrange() {
+  const float answersDepth = margins_.abovePanel + panel_->height() + margins_.aboveAnswers;
+  float total = answersDepth - kBetweenAnswers + margins_.belowAnswers;
+  for (const Node* answer : answers_) total += answer->height() + kBetweenAnswers;
+  setContentSize({width(), std::floor(total)});
+
+  const float middle = width() / 2;
+  panel_->setPosition({middle, content()->height() - margins_.abovePanel});
+  float top = content()->height() - answersDepth;
+  for (Node* answer : answers_) {
+    answer->setPosition({middle, top - answer->height() / 2});
+    top -= answer->height() + kBetweenAnswers;
+  }
+}
+
+void QuestionCard::popInAnswers() {
+  for (int place = 0; Node * answer : answers_) popIn(answer, kPopTime + kListStagger * place++);
+}
+
+void QuestionCard::dismissAnswers() {
+  shrinkAway(answers_);
+  mark_->run(scaleTo(0.125s, 0));
+}
+
+AnswerButton& QuestionCard::rightAnswer() const {
+  return **std::ranges::find_if(answers_, &AnswerButton::isRight);
+}
+
+void QuestionCard::enableAnswers(bool enabled) {
+  for (AnswerButton* answer : answers_) answer->setEnabled(enabled);
+}
+
+void QuestionCard::showVerdict(AnswerButton& answer, Action then) {
+  Audio& audio = runtime().audio();
+  if (answer.isRight()) {
+    audio.play("sound/ceting.mp3");
+    answer.highlight(AnswerButton::Highlight::right);
+  } else {
+    audio.play("sound/tungg.mp3");
+    audio.play("sound/salah.mp3");
+  }
+  mark_->setPicture(answer.isRight() ? kRightMark : kWrongMark);
+  mark_->setPosition(answer.position() + kMarkFromAnswer);
+  mark_->run(flashVerdict(), std::move(then));
+}
+
+void QuestionCard::markAlsoWrong(const AnswerButton& answer) {
+  content()
+      ->add<Sprite>({.at = answer.position() + kMarkFromAnswer, .scale = 0, .z = kMarkZ},
+                    kWrongMark)
+      ->run(flashVerdict(), removeSelf());
+}
+
+}  // namespace lumora

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/ui/scroll_view.h"
+#include "practice/answer_button.h"
+
+namespace lumora {
+
+/// The scrolling area of a question screen: the panel with the question, and under it the answers
+/// in a random order. It places itself. What an answer leads to is the screen's business, and a
+/// screen may put controls of its own into the margins of `content()`.
+class QuestionCard : public ScrollView {
+ public:
+  struct Margins {
+    float abovePanel;
+    float aboveAnswers;
+    float belowAnswers;
+  };
+
+  /// `opsiClick` hears of every tapped answer, except while a verdict is shown.
+  QuestionCard(Margins margins, std::function<void(AnswerButton&)> opsiClick);
+
+  /// Shows `question` as number `position` (from 0) of `count`, in place of the one before. The
+  /// panel stays the same node and keeps its scale and actions; the answers are new.
+  void show(const Question& question, int position, int count);
+  void popInAnswers();
+  /// Shrinks the answers and the verdict away. The panel is left to the screen.
+  void dismissAnswers();
+
+  /// Anchored at the middle of its top edge.
+  Node* panel() const { return panel_; }
+  /// From the top down.
+  const std::vector<AnswerButton*>& answers() const { return answers_; }
+  AnswerButton& rightAnswer() const;
+  void enableAnswers(bool enabled);
+
+  /// Says by sound and by a mark beside it whether `answer` is right, and after 1.5 s runs `then`.
+  void showVerdict(AnswerButton& answer, Action then);
+  /// Until that `then` has ended.
+  bool showsVerdict() const { return mark_->isAnimating(); }
+  /// A second, silent mark, for a wrong answer that was given along with another.
+  void markAlsoWrong(const AnswerButton& answer);
+
+ private:
+  void fillPanel(const Question& question);
+  void addCounter(int position, int count);
+  void addAnswers(const Question& question);
+  void arrange();
+
+  Margins margins_;
+  std::function<void(AnswerButton&)> opsiClick_;
+  Sprite* panel_;
+  Sprite* mark_;
+  std::vector<AnswerButton*> answers_;
+};
+
+/// How a verdict's picture comes and goes.
+Action flashVerdict();
+
+}  // namespace lumora

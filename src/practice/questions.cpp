@@ -1,0 +1,62 @@
+#include "practice/questions.h"
+
+#include "frame/data_error.h"
+#include "platform/storage/files.h"
+
+namespace lumora {
+namespace {
+
+Answer answerOf(const Variant& value) {
+  if (value.isString()) return {value.asString(), {}};
+  return {value["teks"].asString(), value["image"].asString()};
+}
+
+std::optional<int> optionalInt(const Variant& map, const char* key) {
+  return map.contains(key) ? std::optional(map[key].asInt()) : std::nullopt;
+}
+
+}  // namespace
+
+int QuestionList::size() const {
+  return static_cast<int>(list_->size());
+}
+
+Question QuestionList::at(int index) const {
+  if (index < 0 || index >= size()) throw DataError(file_, "question " + std::to_string(index));
+  const Variant& map = list_->asList()[index];
+
+  Question question;
+  question.index = index;
+  question.text = requireText(map, "pertanyaan", file_);
+  if (map["image"].isString()) question.image = map["image"].asString();
+
+  if (!map.contains("jawaban_benar")) throw DataError(file_, "jawaban_benar");
+  question.answers.push_back(answerOf(map["jawaban_benar"]));
+  for (const Variant& wrong : requireList(map, "jawaban", file_)) {
+    if (!wrong.isMap()) throw DataError(file_, "jawaban");
+    question.answers.push_back(answerOf(wrong));
+  }
+  return question;
+}
+
+QuestionList readQuestions(const Files& files, const std::string& file) {
+  auto root = files.propertyList(file);
+  if (!root || !root->isList()) throw DataError(file, "the list of questions");
+  return {std::move(root), file};
+}
+
+Packet readPacket(const Files& files, const std::string& file) {
+  const auto root = files.propertyList(file);
+  if (!root || !root->contains("nama_mapel")) throw DataError(file, "nama_mapel");
+  const Variant& map = *root;
+  if (!map["data_soal"].isList()) throw DataError(file, "data_soal");
+
+  return {.subject = map["nama_mapel"].asString(),
+          .author = map["penulis"].asString(),
+          .icon = map["icon"].asString(),
+          .questions = {{root, &map["data_soal"]}, file},
+          .testQuestions = optionalInt(map, "ujian_soal"),
+          .testMinutes = optionalInt(map, "ujian_waktu")};
+}
+
+}  // namespace lumora

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The reader of question files and packet files. What it cannot use throws a DataError.
+namespace lumora {
+
+class Files;
+class Variant;
+
+/// Either part may be empty, or both.
+struct Answer {
+  std::string text;
+  std::string image;
+};
+
+struct Question {
+  static constexpr int kRightCode = 0;
+
+  int index = 0;  ///< Its place in its file.
+  std::string text;
+  std::string image;
+  /// By answer code: the right one, then the wrong ones in the file's order.
+  std::vector<Answer> answers;
+
+  const Answer& rightAnswer() const { return answers[kRightCode]; }
+  int wrongAnswerCount() const { return static_cast<int>(answers.size()) - 1; }
+};
+
+/// The questions of one file. It shares the parsed file with the cache and reads a question only
+/// when asked for it, so a long file costs no more than a short one, and one broken question does
+/// not take the others with it.
+class QuestionList {
+ public:
+  QuestionList(std::shared_ptr<const Variant> list, std::string file)
+      : list_(std::move(list)), file_(std::move(file)) {}
+
+  int size() const;
+  Question at(int index) const;
+
+ private:
+  std::shared_ptr<const Variant> list_;
+  std::string file_;
+};
+
+struct Packet {
+  std::string subject;
+  std::string author;
+  std::string icon;
+  QuestionList questions;
+
+  /// The size of its try-out, as the file states it. Practice needs neither, so the try-out checks
+  /// them.
+  std::optional<int> testQuestions;
+  std::optional<int> testMinutes;
+};
+
+QuestionList readQuestions(const Files& files, const std::string& file);
+Packet readPacket(const Files& files, const std::string& file);
+
+}  // namespace lumora
