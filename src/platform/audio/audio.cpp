@@ -65,6 +65,9 @@ Audio::Audio(Files& files, Output output) : files_(files) {
     Mixer::silenceDriverMessages();
     thread_ = std::make_unique<Thread>();
   }
+  files_.onInvalidated(lifetime_.owner(), [this](const std::string& path) {
+    send([file = (files_.writablePath() / path).string()](Mixer& mixer) { mixer.forget(file); });
+  });
 }
 
 Audio::~Audio() = default;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/lifetime.h"
+
 namespace lumora {
 
 class Files;
@@ -66,6 +68,7 @@ class Audio {
   std::function<void(const std::string&)> effectListener_;
   bool musicPlaying_ = false;
   float musicVolume_ = 1;
+  Lifetime lifetime_;
 };
 
 }  // namespace lumora

@@ -80,6 +80,8 @@ std::unique_ptr<Mixer> Mixer::openSoundCard() {
 }
 
 std::unique_ptr<Mixer> Mixer::openLoopback(int rate) {
+  // OpenAL would otherwise call on the sound server, which a loopback has no use for.
+  setenv("ALSOFT_DRIVERS", "null", /*replace=*/0);
   return open(alcLoopbackOpenDeviceSOFT(nullptr),
               {ALC_FREQUENCY, rate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
                ALC_FLOAT_SOFT},
@@ -119,22 +121,26 @@ unsigned Mixer::effect(const std::string& file) {
     return known->buffer;
   }
 
-  if (effects_.size() == kMostEffectsKept) {
-    const ALuint oldest = effects_.back().buffer;
-    for (const ALuint voice : voices_) {
-      if (static_cast<ALuint>(query(voice, AL_BUFFER)) != oldest) continue;
-      alSourceStop(voice);
-      alSourcei(voice, AL_BUFFER, 0);
-    }
-    alDeleteBuffers(1, &oldest);
-    effects_.pop_back();
-  }
+  if (effects_.size() == kMostEffectsKept) forget(effects_.back().file);
 
   ALuint buffer = 0;
   alGenBuffers(1, &buffer);
   if (Decoder decoder(file); decoder.usable()) decoder.fill(buffer, kMostEffectFrames);
   effects_.push_front({file, buffer});
   return buffer;
+}
+
+void Mixer::forget(const std::string& file) {
+  const auto known = std::ranges::find(effects_, file, &Effect::file);
+  if (known == effects_.end()) return;
+
+  for (const ALuint voice : voices_) {
+    if (static_cast<ALuint>(query(voice, AL_BUFFER)) != known->buffer) continue;
+    alSourceStop(voice);
+    alSourcei(voice, AL_BUFFER, 0);
+  }
+  alDeleteBuffers(1, &known->buffer);
+  effects_.erase(known);
 }
 
 void Mixer::play(const std::string& file, EffectOptions options) {

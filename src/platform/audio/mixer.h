@@ -23,6 +23,8 @@ class Mixer {
 
   void play(const std::string& file, EffectOptions options);
   void preload(const std::string& file) { effect(file); }
+  /// The file has changed: it is decoded again when next played.
+  void forget(const std::string& file);
   void stopEffects();
 
   void playMusic(const std::string& file);

@@ -78,6 +78,17 @@ TEST_F(Sound, MusicLoopsFollowsItsVolumeAndHoldsWhilePaused) {
   EXPECT_LE(tenthsUntilSilence(), 1);
 }
 
+TEST_F(Sound, AVoiceThatADownloadReplacesIsHeardAnew) {
+  writeFileAtomically(directory.path() / "suara.mp3", *files.read("sound/touch.mp3"));
+  audio.play("suara.mp3");
+  const int before = tenthsUntilSilence();
+
+  writeFileAtomically(directory.path() / "suara.mp3", *files.read("sound/title.mp3"));
+  files.invalidate("suara.mp3");
+  audio.play("suara.mp3");
+  EXPECT_GT(tenthsUntilSilence(), before + 2);
+}
+
 TEST_F(Sound, WhatCannotBeDecodedIsSilentAndWhatIsMissingIsReported) {
   std::vector<std::string> missing;
   files.onMissingAsset([&](const std::string& path) { missing.push_back(path); });
