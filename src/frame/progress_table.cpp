@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "frame/keys.h"
+#include "platform/core/memory.h"
 #include "platform/storage/files.h"
 #include "platform/storage/settings_store.h"
 
@@ -44,6 +45,8 @@ ProgressTable ProgressLoader::load(const Catalogue& catalogue, const Files& file
       if (onFileCounted) onFileCounted(total);
     }
   }
+  // Parsing a question file takes many times its size for a moment.
+  returnSpareMemory();
 
   int done = 0;
   for (int stage = 0; stage < std::ssize(table); ++stage) {
