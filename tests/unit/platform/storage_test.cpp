@@ -1,30 +1,13 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include "platform/core/event_bus.h"
 #include "platform/storage/files.h"
 #include "platform/storage/settings_store.h"
+#include "support/full_disk.h"
 #include "support/temporary_directory.h"
 
 namespace lumora {
 namespace {
-
-/// While it lasts no file can grow, as on a full disk.
-class FullDisk {
- public:
-  FullDisk() {
-    std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &before_);
-    const rlimit none{0, before_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &none);
-  }
-  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
-
- private:
-  rlimit before_{};
-};
 
 class Storage : public testing::Test {
  protected:
@@ -71,7 +54,7 @@ TEST_F(Storage, WhatAFullDiskRefusedGoesAlongWithTheNextWriteUnlessItWasToBeDisc
     allOrNothing.set("discarded", 1);
 
     const auto stored = [&] {
-      const FullDisk full;
+      const test::FullDisk full;
       return std::tuple{store.set("unchanged", 1), store.set("kept", 1),
                         store.commit(allOrNothing, SettingsStore::OnFailure::discard)};
     }();
