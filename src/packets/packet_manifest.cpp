@@ -62,8 +62,8 @@ std::optional<PaketManifest> PacketRules::readManifest(std::string_view text) co
   if (!root["plist"].isString() || root["assets"].size() > kMostFilesInManifest) return {};
 
   PaketManifest manifest{root["plist"].asString(), root["version"].asString(), {}};
-  if (!PacketRegistry::canHold(manifest.packet) || belongsToApp(manifest.packet) ||
-      !allows(manifestNameOf(manifest.packet))) {
+  if (manifest.version.size() > kLongestPacketText || !PacketRegistry::canHold(manifest.packet) ||
+      belongsToApp(manifest.packet) || !allows(manifestNameOf(manifest.packet))) {
     return {};
   }
 

@@ -97,12 +97,13 @@ std::vector<InstalledPacket> PacketRegistry::validate(const Files& files) {
     const auto file = files.propertyList(path);
     if (!file || !file->contains("nama_mapel")) continue;
 
-    InstalledPacket packet{.path = path,
-                           .subject = (*file)["nama_mapel"].asString(),
-                           .author = (*file)["penulis"].asString(),
-                           .icon = (*file)["icon"].asString(),
-                           .downloadDate = settings_.getString(keys::PacketDateKey(path)),
-                           .questions = static_cast<int>((*file)["data_soal"].asList().size())};
+    InstalledPacket packet{
+        .path = path,
+        .subject = (*file)["nama_mapel"].asString().substr(0, kLongestPacketText),
+        .author = (*file)["penulis"].asString().substr(0, kLongestPacketText),
+        .icon = (*file)["icon"].asString(),
+        .downloadDate = settings_.getString(keys::PacketDateKey(path)),
+        .questions = static_cast<int>((*file)["data_soal"].asList().size())};
     for (int question = 0; question < packet.questions; ++question) {
       packet.done += settings_.getBool(keys::PacketDoneKey(path, question)) ? 1 : 0;
     }

@@ -12,11 +12,10 @@ namespace {
 // A few bytes of the list can ask for another card, so what is shown needs bounds of its own.
 constexpr size_t kMostCards = 5000;
 constexpr size_t kMostCategories = 500;
-constexpr size_t kLongestText = 500;
 
 bool readText(const Variant& map, const char* key, std::string& text) {
   text = map[key].asString();
-  return map[key].isString() && text.size() <= kLongestText;
+  return map[key].isString() && text.size() <= kLongestPacketText;
 }
 
 class ListReader {
