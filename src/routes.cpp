@@ -6,6 +6,7 @@
 #include "frame/main_menu.h"
 #include "frame/splash.h"
 #include "packets/paket_soal.h"
+#include "packets/soal2.h"
 #include "packets/store_soal.h"
 #include "practice/level.h"
 #include "practice/soal.h"
@@ -71,8 +72,8 @@ ScenePtr packetStore() {
   return StoreSoal::createScene();
 }
 
-ScenePtr packetGrid(const std::string& /*packet*/) {
-  return mainMenu();
+ScenePtr packetGrid(const std::string& packet) {
+  return orBackTo([&] { return Soal2::createScene(packet); }, packetList);
 }
 
 ScenePtr packetHistory(const std::string& /*packet*/) {

@@ -63,8 +63,8 @@ PaketSoal::PaketSoal() {
 }
 
 void PaketSoal::buildList() {
-  list_ = add<ScrollView>({.at = Vec2{0, kBannerHeight + kTabsHeight}},
-                          Size{width(), height() - kHeaderHeight - kBannerHeight - kTabsHeight});
+  const Rect area = areaUnderHeader(kBannerHeight + kTabsHeight);
+  list_ = add<ScrollView>({.at = area.origin}, area.size);
   store_ = list_->content()->add<Button>(
       {}, ButtonLook{"paketsoal/b_unduhPaket.png", "paketsoal/b_unduhPaket2.png"},
       [this] { unduhClick(); });
@@ -82,7 +82,7 @@ void PaketSoal::buildList() {
 
 void PaketSoal::layOutList(Seconds moveTime) {
   const float oldTop = list_->content()->height();
-  const float top = std::max(height() - kHeaderHeight - kBannerHeight,
+  const float top = std::max(areaUnderHeader().size.height,
                              kHeightWithoutRows + kRowPitch * static_cast<float>(rows_.size()));
   list_->setContentSize({width(), top});
 

@@ -73,8 +73,7 @@ void StoreShelf::HasDownloadedItem(const std::string& location) {
 }
 
 ScrollView* StoreShelf::addPage(float contentHeight) {
-  auto* page = add<ScrollView>({.at = Vec2{0, kBannerHeight}},
-                               Size{width(), height() - kHeaderHeight - kBannerHeight});
+  auto* page = add<ScrollView>({.at = areaUnderHeader().origin}, areaUnderHeader().size);
   page->setContentSize({width(), contentHeight});
   page->setTapTolerance(StillTapButton::kTolerance);
   return page;

@@ -71,6 +71,16 @@ void Pupil::waitUntil(const std::function<bool()>& condition, const std::string&
   }
 }
 
+void Pupil::waitForNetwork(Seconds rest) {
+  Seconds quiet{};
+  waitUntil(
+      [&] {
+        quiet = runtime().http().busy() ? 0s : quiet + frameTime;
+        return quiet > rest;
+      },
+      "the network");
+}
+
 void Pupil::open(SceneFactory route, Seconds settle) {
   director().replaceScene(std::move(route));
   frame();

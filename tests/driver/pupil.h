@@ -27,6 +27,9 @@ class Pupil {
   void waitUntil(const std::function<bool()>& condition, const std::string& what,
                  Seconds limit = 30s);
 
+  /// Until the network has been quiet for `rest`.
+  void waitForNetwork(Seconds rest);
+
   /// Until a screen of that class takes input.
   template <class T>
   T& waitFor() {

@@ -4,6 +4,7 @@
 #include "frame/addresses.h"
 #include "packets/store_list.h"
 #include "platform/gfx/image.h"
+#include "platform/runtime_config.h"
 
 namespace lumora::test {
 namespace {
@@ -17,6 +18,10 @@ std::string nameOf(int number) {
 }
 
 }  // namespace
+
+std::filesystem::path servedDirectory() {
+  return std::filesystem::canonical(programDirectory() / "assets").parent_path() / "server";
+}
 
 SampleStore::SampleStore(std::filesystem::path directory) : TestServer(std::move(directory)) {
   addresses().store = url();

@@ -4,6 +4,9 @@
 
 namespace lumora::test {
 
+/// The project's server/ directory.
+std::filesystem::path servedDirectory();
+
 /// A store of made-up packets on a real server. The app's store address leads to it.
 ///
 /// Packet n, from 0, is "Paket n", lies in `packet(n)` and has the icon `icon(n)`.

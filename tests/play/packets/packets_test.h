@@ -6,7 +6,6 @@
 #include "packets/packet_downloads.h"
 #include "packets/paket_soal.h"
 #include "packets/store_soal.h"
-#include "platform/net/http_client.h"
 #include "play/app_test.h"
 
 namespace lumora::test {
@@ -32,13 +31,7 @@ class PacketsTest : public AppTest {
     store.stock(7, {{0, 1, 2, 3, 4, 5, 6}, {1, 0}}, version);
   }
 
-  /// Until the network is quiet and what it set off has come to rest.
-  void settle() {
-    do {
-      pupil.waitUntil([] { return !runtime().http().busy(); }, "the network");
-      pupil.wait(0.6s);
-    } while (runtime().http().busy());
-  }
+  void settle() { pupil.waitForNetwork(0.6s); }
 
   void open(SceneFactory route) {
     pupil.open(std::move(route), 0s);

@@ -1,6 +1,5 @@
 #include "frame/addresses.h"
 #include "packets/store_list.h"
-#include "platform/runtime_config.h"
 #include "platform/storage/files.h"
 #include "play/packets/packets_test.h"
 
@@ -13,14 +12,12 @@ class ServedStock : public PacketsTest {
   void SetUp() override { addresses().store = served.url("store/"); }
 
   StoreList offer() const {
-    return parseStoreList(readFile(root / "store" / kStoreListFile).value(),
+    return parseStoreList(readFile(servedDirectory() / "store" / kStoreListFile).value(),
                           PacketRegistry(settings()))
         .value();
   }
 
-  const std::filesystem::path root =
-      std::filesystem::canonical(programDirectory() / "assets").parent_path() / "server";
-  TestServer served{root};
+  TestServer served{servedDirectory()};
 };
 
 TEST_F(ServedStock, EveryPacketInstallsInTheVersionThatTheListNames) {

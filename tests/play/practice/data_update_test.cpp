@@ -1,0 +1,138 @@
+#include "driver/sample_store.h"
+#include "frame/addresses.h"
+#include "frame/keys.h"
+#include "frame/main_menu.h"
+#include "frame/progress_table.h"
+#include "frame/routes.h"
+#include "platform/storage/files.h"
+#include "play/app_test.h"
+#include "practice/level.h"
+#include "practice/update_offer.h"
+
+namespace lumora::test {
+namespace {
+
+using Fault = TestServer::Fault;
+
+/// The shipped data, and the asset server as `./run` serves it, with one class more.
+class DataUpdate : public AppTest {
+ protected:
+  static constexpr const char* kTitle = "Update Soal Tersedia";
+  static constexpr const char* kClose = "hint/b_exit.png";
+
+  void SetUp() override { addresses().assetServer = server.url(); }
+
+  void openHub() {
+    pupil.open(routes::classHub, 0s);
+    pupil.waitForNetwork(1.5s);
+  }
+
+  void backAndWait() {
+    pupil.back();
+    pupil.wait(0.6s);
+  }
+
+  static Catalogue catalogue() { return readCatalogue(runtime().files()); }
+
+  TestServer server{servedDirectory() / "assets"};
+};
+
+TEST_F(DataUpdate, ThePupilGainsAClassAndKeepsTheProgress) {
+  atEveryShape([&] {
+    launch();
+    const size_t shipped = catalogue().size();
+    settings().set(keys::DoneKey(catalogue()[0].key, 1, 0), true);
+    openHub();
+    pupil.picture("update/offer");
+    EXPECT_FALSE(pupil.canTap(catalogue()[0].button));
+
+    pupil.tap("Update");
+    pupil.waitForNetwork(1.5s);
+    pupil.picture("update/finished");
+    EXPECT_EQ(pupil.message(), "Update Berhasil: Data soal telah diupdate!");
+    backAndWait();
+    pupil.picture("update/installed");
+    pupil.tap(kClose);
+    pupil.waitForNetwork(1.5s);
+    pupil.picture("update/hub");
+    ASSERT_EQ(MyHelper::data_score.size(), shipped + 1);
+    EXPECT_TRUE(pupil.sees("1/" + std::to_string(tallyOfClass(MyHelper::data_score, 0).total)));
+    pupil.tap(catalogue().back().buttonOn);
+    pupil.waitFor<Level>();
+
+    launch();
+    openHub();
+    EXPECT_FALSE(pupil.sees(kTitle));
+    EXPECT_TRUE(pupil.sees(catalogue().back().button));
+  });
+}
+
+TEST_F(DataUpdate, AFailureIsToldOnceChangesNothingAndIsOfferedAgain) {
+  launch();
+  const size_t shipped = catalogue().size();
+  server.fail("datasoal.xml", Fault::kLie);
+  openHub();
+  pupil.tap("Update");
+  pupil.waitForNetwork(1.5s);
+
+  EXPECT_EQ(pupil.message(), "Perhatian!: Gagal Mengupdate Soal");
+  EXPECT_EQ(server.requestsFor("datasoal.xml"), 5);
+  backAndWait();
+  EXPECT_EQ(pupil.message(), "");
+  pupil.picture("update/failed");
+  EXPECT_TRUE(pupil.canTap(kClose));
+  EXPECT_EQ(catalogue().size(), shipped);
+  openHub();
+  EXPECT_TRUE(pupil.canTap("Update"));
+}
+
+TEST_F(DataUpdate, AnUpdateThatOutlivesTheHubIsInstalledAtTheNextStart) {
+  launch();
+  server.fail("datasoal.xml", Fault::kStall);
+  openHub();
+  pupil.tap("Update");
+  pupil.waitUntil([&] { return server.requestsFor("datasoal.xml") > 0; }, "the download");
+  pupil.wait(1s);
+  pupil.picture("update/running");
+  backAndWait();
+  pupil.back();
+  pupil.waitFor<MainMenu>();
+  server.heal();
+  pupil.waitForNetwork(1.5s);
+  EXPECT_EQ(pupil.message(), "");
+
+  const auto openNewClass = [&] {
+    openHub();
+    pupil.tap(catalogue().back().button);
+    pupil.waitFor<Level>();
+    pupil.wait(2s);
+  };
+  openNewClass();  // The progress table is still that of the old catalogue.
+  EXPECT_EQ(pupil.message(), "");
+  launch();
+  openNewClass();
+  pupil.tap(catalogue().back().levels[0].subject);
+  pupil.wait(3s);
+  EXPECT_TRUE(pupil.canTap("1"));
+}
+
+TEST(UpdateOffer, AnyOtherVersionIsOfferedAndAnUnreadableOneIsNot) {
+  struct Case {
+    const char* remote;
+    std::optional<std::string> local;
+    bool offered;
+  };
+  for (const auto& [remote, local, offered] :
+       {Case{R"({"version":"2"})", R"({"version":"2"})", false},
+        Case{R"({"version":"1"})", R"({"version":"2"})", true},
+        Case{R"({"version":"1"})", std::nullopt, true},
+        Case{R"({"version":""})", std::nullopt, false},
+        Case{R"({"version":2})", std::nullopt, false}, Case{R"({"version":"2"})", "{", false},
+        Case{"<html>", std::nullopt, false}}) {
+    EXPECT_EQ(findUpdate(remote, local).has_value(), offered) << remote << local.value_or("");
+  }
+  EXPECT_EQ(findUpdate(R"({"version":"2","detail":["A","B"]})", {})->detail, "- A\n- B\n");
+}
+
+}  // namespace
+}  // namespace lumora::test
