@@ -8,6 +8,7 @@
 #include "packets/paket_soal.h"
 #include "packets/soal2.h"
 #include "packets/store_soal.h"
+#include "practice/bermain.h"
 #include "practice/level.h"
 #include "practice/soal.h"
 #include "practice/stage.h"
@@ -53,7 +54,8 @@ ScenePtr questionGrid() {
 }
 
 ScenePtr practice(const std::string& packet) {
-  return packet.empty() ? questionGrid() : packetGrid(packet);
+  return orBackTo([&] { return Bermain::createScene(packet); },
+                  [&] { return packet.empty() ? questionGrid() : packetGrid(packet); });
 }
 
 // --- Try-outs.

@@ -36,7 +36,7 @@ constexpr TextStyle kChoice{.font = kTitleFont, .size = 38, .outline = kButtonTe
 Dialog::Dialog(std::string panelPicture, float raisedBy, Shade shade)
     : Node(runtime().view().visibleSize()),
       shading_(shade),
-      shade_(add<ColorLayer>({.opacity = 0}, kBlack, size())),
+      shade_(add<ColorLayer>({.opacity = 0, .z = kOnShadeZ}, kBlack, size())),
       panel_(add<Sprite>({.at = size().centre() + Vec2{0, raisedBy}, .scale = 0},
                          std::move(panelPicture))) {
   panel_->setEnabled(false);

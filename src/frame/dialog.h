@@ -14,6 +14,9 @@ class Dialog : public Node {
     Seconds fadeOut = 0.5s;
   };
 
+  /// For a child that lies on the shade and under the panel.
+  static constexpr int kOnShadeZ = -1;
+
   /// The panel's centre lies `raisedBy` above the middle of the screen.
   Dialog(std::string panelPicture, float raisedBy, Shade shade);
 
