@@ -2,8 +2,11 @@
 
 #include "frame/admob_helper.h"
 #include "frame/my_helper.h"
+#include "frame/routes.h"
 #include "java/java_host.h"
+#include "platform/gfx/image.h"
 #include "platform/runtime_config.h"
+#include "platform/storage/files.h"
 #include "play/app_test.h"
 
 namespace lumora::test {
@@ -153,6 +156,26 @@ TEST_F(FullHost, TheEntryPointsAreThereBeforeAndAfterTheLaunch) {
   EXPECT_TRUE(MyHelper::isOnline);
   callFromJavaThread("callGakDapetAds");
   EXPECT_FALSE(MyHelper::isOnline);
+}
+
+TEST_F(FullHost, ASharedPictureArrivesAndAJavaThreadContinuesALostGame) {
+  launch();
+  settings().set("nyawa", 1);
+  pupil.open([] { return routes::practice(""); });
+  takeCalls();
+  pupil.tap("bermain/share.png");
+  pupil.wait(0.1s);
+  const std::string picture = std::filesystem::directory_iterator(device.writablePath())->path();
+  EXPECT_THAT(takeCalls(), ElementsAre(testing::StartsWith("ShareImage(" + picture)));
+  EXPECT_TRUE(decodeImage(readFile(picture).value_or("")));
+
+  pupil.tap("1");  // Answers are named by their codes, and the right one is "0".
+  pupil.wait(2.5s);
+  ASSERT_TRUE(pupil.sees("Game Over"));
+  callFromJavaThread("callResumeGame");
+  pupil.wait(1s);
+  EXPECT_EQ(pupil.findAll("level/life.png").size(), 5U);
+  EXPECT_TRUE(pupil.find("0").reachable());
 }
 
 class BareHost : public JavaHostTest {

@@ -96,6 +96,8 @@ const Variant& Variant::operator[](std::size_t index) const {
   return index < list.size() ? list[index] : kNull;
 }
 
-bool Variant::operator==(const Variant& other) const = default;
+bool Variant::operator==(const Variant& other) const {
+  return value_ == other.value_;
+}
 
 }  // namespace lumora

@@ -1,0 +1,121 @@
+// Every reader of data that the app did not just make itself. Run by tools/fuzz.
+
+#include <array>
+#include <cstdlib>
+#include <map>
+
+#include "frame/catalogue.h"
+#include "frame/data_error.h"
+#include "frame/keys.h"
+#include "frame/my_helper.h"
+#include "packets/packet_manifest.h"
+#include "packets/packet_registry.h"
+#include "packets/store_list.h"
+#include "platform/net/asset_manifest.h"
+#include "platform/runtime_config.h"
+#include "platform/storage/files.h"
+#include "platform/storage/property_list.h"
+#include "platform/storage/settings_store.h"
+#include "platform/text/fonts.h"
+#include "platform/text/text_layout.h"
+#include "practice/questions.h"
+#include "practice/tools/calculator.h"
+#include "practice/update_offer.h"
+
+namespace lumora {
+namespace {
+
+/// Nothing can be written there, so the settings live in memory and the fuzzer stays off the disk.
+const std::filesystem::path kNowhere = "/proc/nowhere";
+
+Files& files() {
+  static Files shipped(kNowhere, assetRootsIn(programDirectory()));
+  return shipped;
+}
+
+SettingsStore& settings() {
+  static SettingsStore inMemory(kNowhere / "settings.db");
+  return inMemory;
+}
+
+void require(bool condition) {
+  if (!condition) std::abort();
+}
+
+void refusingIsFine(const std::function<void()>& read) {
+  try {
+    read();
+  } catch (const DataError&) {
+  }
+}
+
+void propertyList(const std::string& bytes) {
+  const Variant root = parsePropertyList(bytes).value_or(Variant());
+  refusingIsFine([&] { parseCatalogue(root); });
+  const QuestionList list(std::make_shared<Variant>(root.isMap() ? root["data_soal"] : root), "");
+  for (int index = 0; index < list.size(); ++index) {
+    refusingIsFine([&] { require(!list.at(index).answers.empty()); });
+  }
+  root["ujian_soal"].asInt();
+  root["ujian_waktu"].asFloat();
+}
+
+void manifest(const std::string& bytes) {
+  static const PacketRules rules(files(), {"paket/a/soal.xml"});
+  const auto staysInside = [](const std::string& path) {
+    return (kNowhere / path).lexically_normal().string().starts_with(kNowhere.string() + "/");
+  };
+  findUpdate(bytes, bytes.substr(bytes.size() / 2));
+  for (const auto& asset : parseAssetList(bytes).value_or(AssetList())) {
+    require(staysInside(asset.first));
+  }
+  if (const auto packet = rules.readManifest(bytes)) {
+    require(std::ranges::all_of(packet->files, staysInside));
+  }
+}
+
+void storeList(const std::string& bytes) {
+  const StoreList list = parseStoreList(bytes, PacketRegistry(settings())).value_or(StoreList());
+  for (const StoreCategory& category : list.categories) StoreCategoryJson(category);
+}
+
+void document(const std::string& bytes) {
+  settings().set(keys::kPacketRegistry, bytes);
+  PacketRegistry registry(settings());
+  registry.install("baru.xml", "1", "01/01/2020");
+  require(std::ranges::count(registry.paths(), "baru.xml") > 0);
+  MyHelper::DateToInt(bytes);
+}
+
+void calculator(const std::string& bytes) {
+  constexpr std::array kKeys{"0", "1", "2", "3", "4", "5", "6", "7",   "8",  "9",
+                             ".", "+", "-", "x", "/", "=", "C", "DEL", "+/-"};
+  Calculator calculator;
+  for (const unsigned char byte : bytes) {
+    calculator.press(kKeys[byte % kKeys.size()]);
+    const std::size_t length = calculator.display().size();
+    require(length > 0 && length <= Calculator::kLongestExpression);
+  }
+}
+
+void text(const std::string& bytes) {
+  static Fonts fonts(files());
+  layOutText(fonts.font("font/po.ttf"), bytes, {.size = 36, .wrapWidth = 200});
+  MyHelper::ToNamaPendek(bytes);
+  MyHelper::nama_pendek.clear();
+}
+
+}  // namespace
+}  // namespace lumora
+
+extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
+  using namespace lumora;
+  static const auto read =
+      std::map<std::string, void (*)(const std::string&)>{
+          {"property-list", propertyList}, {"manifest", manifest},     {"store-list", storeList},
+          {"document", document},          {"calculator", calculator}, {"text", text},
+      }
+          .at(std::getenv("LUMORA_READER"));
+  read(std::string(data, size));
+  return 0;
+}
