@@ -21,6 +21,12 @@ test_packages=(
   default-jdk-headless librsvg2-bin pngquant python3 python3-fonttools
 )
 
+# For the exporters under tools/ alone: install_packages "${export_packages[@]}"
+export_packages=(
+  "${test_packages[@]}"
+  espeak-ng fontconfig hunspell hunspell-id lame optipng python3-numpy sox
+)
+
 as_root() {
   if ((EUID == 0)); then "$@"; else sudo "$@"; fi
 }
