@@ -10,6 +10,9 @@
 namespace lumora {
 namespace {
 
+/// Texts are a little smaller than they wrap, so that a full line keeps clear of the frame.
+constexpr float kTextScale = 0.94F;
+
 namespace confirm {
 constexpr float kWidth = 714;
 constexpr float kTitleDepth = 50;
@@ -71,7 +74,8 @@ ConfirmDialog::ConfirmDialog(float raisedBy, Shade shade, std::function<void()> 
                              std::function<void()> tidakClick)
     : Dialog("bermain/panel_hint.png", raisedBy, shade),
       title_(panel()->add<Label>({}, "<TITTLE>", confirm::kTitle)),
-      text_(panel()->add<Label>({.anchor = anchor::kTop}, "<DESCRIPTION>", confirm::kText)) {
+      text_(panel()->add<Label>({.anchor = anchor::kTop, .scale = kTextScale}, "<DESCRIPTION>",
+                                confirm::kText)) {
   const ButtonLook look{"mainmenu/btn.png", "mainmenu/btn2.png"};
   yes_ = panel()->add<Button>({.at = confirm::kYes}, look, std::move(yaClick));
   yes_->setTitle("Ya", kButtonText);
@@ -105,8 +109,7 @@ ExitDialog::ExitDialog(float raisedBy, Shade shade, std::string question, float 
 
   const TextStyle style{
       .font = kTitleFont, .size = fontSize, .wrapWidth = kQuestionWidth, .align = Align::centre};
-  // A little smaller than it wraps, so that a full line keeps clear of the frame.
-  panel()->add<Label>({.at = inPanel(kQuestion), .scale = 0.94F}, std::move(question), style);
+  panel()->add<Label>({.at = inPanel(kQuestion), .scale = kTextScale}, std::move(question), style);
   addChoice(kLeft, left);
   addChoice(kRight, right);
 }

@@ -97,9 +97,8 @@ MoreHintsBox::Row MoreHintsBox::addRow(int index, Color tint, int reward,
   Node* band = rowsPage_->add<Sprite>({.at = at(kBandX), .opacity = kBandOpacity, .tint = tint},
                                       "hint/box5.png");
   rowsPage_->add<Sprite>({.at = at(kIconX)}, kHintIcon);
-  // Outlined, to stay legible on the pale band of a used row.
   rowsPage_->add<Label>({.at = at(kRewardX)}, MyHelper::ToString(reward) + " Bantuan",
-                        TextStyle{.font = kTitleFont, .size = 48, .outline = {kWood, 3}});
+                        TextStyle{.font = kTitleFont, .size = 48});
   return {band, rowsPage_->add<Button>({.at = at(kButtonX)},
                                        ButtonLook{picture + ".png", picture + "2.png"},
                                        std::move(click))};
