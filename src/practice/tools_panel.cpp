@@ -43,9 +43,9 @@ void ToolsPanel::helpClick() {
   if (state_ != State::away) return;
   if (panel_ == nullptr) buildPanel();
   panel_->setVisible(true);
-  onOpening_();
   slide(State::opening, moveTo(kSlideTime, {-width(), 0}, Ease::backIn),
         [this] { state_ = State::inView; });
+  onOpening_();
 }
 
 void ToolsPanel::closeBantuanClick() {

@@ -45,6 +45,13 @@ TEST_F(Practice, ARightAnswerCountsAtOnceAndTapsDuringItsVerdictDoNot) {
   EXPECT_THAT(device.sounds, Not(Contains("sound/salah.mp3")));
 }
 
+TEST_F(Practice, TheCardIsDeadFromTheMomentTheToolsStartToComeIn) {
+  openQuestion(0);
+  pupil.tap("bermain/b_help.png");
+  EXPECT_FALSE(pupil.canTap("Benar"));
+  EXPECT_FALSE(pupil.canTap(kRemoveOne));
+}
+
 TEST_F(Practice, GivingUpAfterGameOverLocksTheSetAgain) {
   openQuestion(0);
   answerRight();
