@@ -16,6 +16,13 @@
 #include "settings/laporan.h"
 #include "settings/laporan_detail.h"
 #include "settings/setting.h"
+#include "tryout/bermain2.h"
+#include "tryout/hasil.h"
+#include "tryout/pembahasan.h"
+#include "tryout/pilih_mapel.h"
+#include "tryout/riwayat.h"
+#include "tryout/sertifikat.h"
+#include "tryout/ujian.h"
 
 namespace lumora::routes {
 namespace {
@@ -61,7 +68,36 @@ ScenePtr practice(const std::string& packet) {
 // --- Try-outs.
 
 ScenePtr tryOutList() {
-  return mainMenu();
+  return orBackTo(Ujian::createScene, mainMenu);
+}
+
+ScenePtr tryOutStart() {
+  return Riwayat::createScene();
+}
+
+ScenePtr subjectChoice() {
+  return orBackTo([] { return PilihMapel::createScene(MyHelper::nama_ujian); }, tryOutStart);
+}
+
+ScenePtr timedTest(const std::string& packet) {
+  return orBackTo([&] { return Bermain2::createScene(packet); },
+                  [&] { return testChoice(packet); });
+}
+
+ScenePtr testResult(int right, int wrong, const std::string& document, const std::string& packet) {
+  return Hasil::createScene(right, wrong, document, packet);
+}
+
+ScenePtr review(const std::string& document, const std::string& packet) {
+  return Pembahasan::createScene(document, packet);
+}
+
+ScenePtr testChoice(const std::string& packet) {
+  return packet.empty() ? subjectChoice() : packetHistory(packet);
+}
+
+ScenePtr certificate(const std::string& document) {
+  return orBackTo([&] { return Sertifikat::createScene(document); }, tryOutStart);
 }
 
 // --- Packets.

@@ -23,6 +23,18 @@ ScenePtr practice(const std::string& packet);
 // --- Try-outs.
 
 ScenePtr tryOutList();
+/// The start and the history of the try-out `MyHelper::stage`.
+ScenePtr tryOutStart();
+ScenePtr subjectChoice();
+/// Of the packet, or of the subject `MyHelper::level`.
+ScenePtr timedTest(const std::string& packet);
+/// `document` is the test's result document.
+ScenePtr testResult(int right, int wrong, const std::string& document, const std::string& packet);
+ScenePtr review(const std::string& document, const std::string& packet);
+/// Where a test is begun from: the packet's history, or the subject choice.
+ScenePtr testChoice(const std::string& packet);
+/// `document` holds a history record.
+ScenePtr certificate(const std::string& document);
 
 // --- Packets.
 

@@ -11,8 +11,8 @@
 namespace lumora::screenshot {
 namespace {
 
-constexpr const char* kInvitation =
-    "Apakah kamu bisa membantuku menyelesaikan soal ini? Download aplikasi Rezo ZE ZO disini: ";
+constexpr const char* kPlea = "Apakah kamu bisa membantuku menyelesaikan soal ini?";
+constexpr const char* kInvitation = " Download aplikasi Rezo ZE ZO disini: ";
 
 std::string fileName(const std::tm& now) {
   std::string name = "screenshot_";
@@ -24,10 +24,7 @@ std::string fileName(const std::tm& now) {
 }
 
 void afterCaptured(bool succeeded, const std::string& path) {
-  if (!succeeded) return debugLog("Capture screen failed.");
-  debugLog("output file = %s", path.c_str());
-  AdmobHelper::ShareImage(path, kInvitation + addresses().appPage);
-  debugLog("Capture screen success.");
+  share(succeeded, path, kPlea);
 }
 
 void capture(const std::string& path) {
@@ -36,6 +33,13 @@ void capture(const std::string& path) {
 }
 
 }  // namespace
+
+void share(bool saved, const std::string& path, const std::string& words) {
+  if (!saved) return debugLog("Capture screen failed.");
+  debugLog("output file = %s", path.c_str());
+  AdmobHelper::ShareImage(path, words + kInvitation + addresses().appPage);
+  debugLog("Capture screen success.");
+}
 
 void shareClick() {
   playTap();

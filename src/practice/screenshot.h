@@ -1,7 +1,12 @@
 #pragma once
 
+#include <string>
+
 // Asking friends for help: a picture of the screen goes to the host's share sheet.
 namespace lumora::screenshot {
+
+/// Hands a capture to the host, if it was `saved`, with `words` and an invitation to get the app.
+void share(bool saved, const std::string& path, const std::string& words);
 
 /// The picture is shared even if the pupil leaves the screen before it has been saved.
 void shareClick();

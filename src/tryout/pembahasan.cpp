@@ -1,0 +1,111 @@
+#include "tryout/pembahasan.h"
+
+#include "frame/admob_helper.h"
+#include "frame/backdrop.h"
+#include "frame/header.h"
+#include "frame/look.h"
+#include "frame/motions.h"
+#include "platform/core/log.h"
+#include "platform/ui/scroll_view.h"
+#include "tryout/leaving.h"
+#include "tryout/review_card.h"
+
+namespace lumora {
+namespace {
+
+constexpr Size kBadge{160, 70};
+constexpr float kBadgeInset = 104;
+constexpr float kBadgeTextWidth = 144;
+
+constexpr float kAboveCards = 24;
+constexpr float kUnderCard = 20;
+constexpr float kBelowCards = 25;
+
+void logItem(const ResultItem& item) {
+  struct Field {
+    const char* found;
+    const char* name;
+    const std::string& text;
+  };
+  const Field fields[] = {{"soal", "soal", item.question},
+                          {"soal img", "soal img", item.questionImage},
+                          {"jwb benar", "jwb benar", item.right.text},
+                          {"jwb benar img", "jwb benar img", item.right.image},
+                          {"jawabanmu", "jwbmu", item.given.text},
+                          {"jawabanmu img", "jwbmu_img", item.given.image}};
+  for (const auto& [found, name, text] : fields) {
+    if (text.empty()) continue;
+    debugLog("ada %s: %s", found, text.c_str());
+    debugLog("%s: %s", name, text.c_str());
+  }
+}
+
+std::vector<ResultItem> itemsOf(const std::string& document) {
+  if (auto items = HasilXml::readItems(document)) return std::move(*items);
+  showMessage("xml can't be read", "error");
+  debugLog("xml: %s", document.c_str());
+  return {};
+}
+
+}  // namespace
+
+ScenePtr Pembahasan::createScene(const std::string& xml_pembahasan, std::string plist_soal) {
+  return std::make_unique<Pembahasan>(xml_pembahasan, std::move(plist_soal));
+}
+
+Pembahasan::Pembahasan(const std::string& xml_pembahasan, std::string plist_soal)
+    : plist_soal_(std::move(plist_soal)) {
+  AdmobHelper::setScreenName("[SCENE] Pembahasan");
+  debugLog("XML: %s", xml_pembahasan.c_str());
+
+  const std::vector<ResultItem> items = itemsOf(xml_pembahasan);
+  add<Backdrop>({});
+  addHeader(items);
+  addCards(items);
+}
+
+void Pembahasan::addHeader(const std::vector<ResultItem>& items) {
+  auto* header = add<Header>({}, [this] { homeClick(); });
+  header->addTitle("Pembahasan");
+  if (MyHelper::prevScene != kFromLevels) header->dropIn(0.3s);
+  home_ = header->home();
+
+  const auto right = std::ranges::count_if(items, &ResultItem::isRight);
+  header
+      ->add<NineSlice>({.at = Vec2{width() - kBadgeInset, kHeaderHeight / 2}, .tint = kWood},
+                       "bermain/bx.png", kBadge)
+      ->add<Label>({.at = kBadge.centre()},
+                   std::to_string(right) + "/" + std::to_string(items.size()),
+                   TextStyle{.font = kTitleFont, .size = 36})
+      ->shrinkToWidth(kBadgeTextWidth);
+}
+
+void Pembahasan::addCards(const std::vector<ResultItem>& items) {
+  const Rect area = areaUnderHeader();
+  auto* list = add<ScrollView>({.at = area.origin}, area.size);
+
+  float total = kAboveCards + kBelowCards;
+  for (int number = 1; const ResultItem& item : items) {
+    logItem(item);
+    cards_.push_back(list->content()->add<ReviewCard>({}, number++, item));
+    total += cards_.back()->height() + kUnderCard;
+  }
+  list->setContentSize({width(), total});
+
+  float top = list->content()->height() - kAboveCards;
+  for (Node* card : cards_) {
+    card->setPosition({width() / 2, top});
+    popIn(card);
+    top -= card->height() + kUnderCard;
+  }
+}
+
+void Pembahasan::homeClick() {
+  if (!firstUseOf(home_)) return;
+  const auto caller = [packet = plist_soal_] { return routes::testChoice(packet); };
+  beginLeave();
+  shrinkAway(cards_);
+  run(wait(kPopTime), leaveTo(caller, kFromList));
+}
+
+}  // namespace lumora
