@@ -1,0 +1,56 @@
+#include "platform/net/staging_area.h"
+
+#include <sys/wait.h>
+
+#include <csignal>
+#include <set>
+
+#include "platform/core/task_pool.h"
+#include "platform/storage/files.h"
+#include "support/network_fixture.h"
+
+namespace lumora {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kFiles = 100;
+
+void switchTo(int version, Files& files) {
+  MainQueue queue;
+  TaskPool tasks(queue);
+  StagingArea staging(files, tasks);
+  std::filesystem::create_directories(staging.pathOf("soal"));
+  for (int file = 0; file < kFiles; ++file) {
+    std::ofstream(staging.pathOf("soal/" + std::to_string(file))) << version;
+  }
+  staging.commit([] { return true; }, [](bool) {});
+  tasks.waitUntilIdle();
+}
+
+TEST(StagingArea, AKillAtAnyMomentLeavesOneWholeVersion) {
+  const test::TemporaryDirectory directory;
+  Files files(directory.path(), {});
+  switchTo(0, files);
+
+  for (int round = 1; round <= 40; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int version = round * 1000;; ++version) switchTo(version, files);
+    }
+    std::this_thread::sleep_for(round * 700us);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    StagingArea::recover(files);
+    const auto stored = test::filesBelow(directory.path());
+    std::set<std::string> versions;
+    for (const auto& file : stored) versions.insert(file.second);
+    ASSERT_EQ(stored.size(), kFiles);
+    ASSERT_EQ(versions.size(), 1);
+  }
+}
+
+}  // namespace
+}  // namespace lumora
