@@ -6,6 +6,7 @@
 #include "frame/main_menu.h"
 #include "frame/splash.h"
 #include "packets/paket_soal.h"
+#include "packets/riwayat2.h"
 #include "packets/soal2.h"
 #include "packets/store_soal.h"
 #include "practice/bermain.h"
@@ -114,8 +115,8 @@ ScenePtr packetGrid(const std::string& packet) {
   return orBackTo([&] { return Soal2::createScene(packet); }, packetList);
 }
 
-ScenePtr packetHistory(const std::string& /*packet*/) {
-  return mainMenu();
+ScenePtr packetHistory(const std::string& packet) {
+  return orBackTo([&] { return Riwayat2::createScene(packet); }, packetList);
 }
 
 // --- Mini-games.

@@ -59,6 +59,8 @@ void SampleStore::publish(int number, const std::string& version,
   put(packet(number), toPropertyList(VariantMap{{"nama_mapel", nameOf(number)},
                                                 {"penulis", "Bu Guru"},
                                                 {"icon", icon(number)},
+                                                {"ujian_soal", 3},
+                                                {"ujian_waktu", 5},
                                                 {"data_soal", sampleQuestions(3)}}));
 }
 

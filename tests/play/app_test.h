@@ -20,6 +20,23 @@ class AppTest : public testing::Test {
   /// Plays `story` on a new device of each shape, for its pictures. The story launches the app.
   void atEveryShape(const std::function<void()>& story);
 
+  void tapAndWait(std::string_view control, Seconds duration = 0.6s) {
+    pupil.tap(control);
+    pupil.wait(duration);
+  }
+
+  template <class T>
+  void arriveAt() {
+    pupil.waitFor<T>();
+    pupil.wait(1.5s);
+  }
+
+  template <class T>
+  void goBy(std::string_view control) {
+    pupil.tap(control);
+    arriveAt<T>();
+  }
+
   static SettingsStore& settings() { return runtime().settings(); }
 
   Device device;

@@ -46,11 +46,6 @@ class PacketsTest : public AppTest {
     }
   }
 
-  void tapAndWait(std::string_view control) {
-    pupil.tap(control);
-    pupil.wait(0.6s);
-  }
-
   static std::vector<std::string> installed() { return PacketRegistry(settings()).paths(); }
 
   SampleStore store;

@@ -37,11 +37,6 @@ class Practice : public AppTest {
     openQuestion(0);
   }
 
-  void tapAndWait(std::string_view control, Seconds duration = 0.6s) {
-    pupil.tap(control);
-    pupil.wait(duration);
-  }
-
   void answerRight() { tapAndWait("Benar", 1.9s); }
   void answerWrong() { tapAndWait("Salah 1", 1.6s); }
 

@@ -31,23 +31,6 @@ class TryOuts : public AppTest {
     launch();
   }
 
-  void tapAndWait(std::string_view control, Seconds duration = 0.6s) {
-    pupil.tap(control);
-    pupil.wait(duration);
-  }
-
-  template <class T>
-  void arriveAt() {
-    pupil.waitFor<T>();
-    pupil.wait(1.5s);
-  }
-
-  template <class T>
-  void goBy(std::string_view control) {
-    pupil.tap(control);
-    arriveAt<T>();
-  }
-
   void chooseTryOut() {
     pupil.open(routes::tryOutList);
     goBy<Riwayat>("stage/paket1.png");
