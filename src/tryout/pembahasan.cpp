@@ -20,6 +20,22 @@ constexpr float kBadgeTextWidth = 144;
 constexpr float kAboveCards = 24;
 constexpr float kUnderCard = 20;
 constexpr float kBelowCards = 25;
+/// A section that is out of view is passed over as one, so a long review scrolls like a short one.
+constexpr std::size_t kCardsPerSection = 32;
+
+float heightOfChildren(const Node& parent, float gap) {
+  float total = 0;
+  for (const auto& child : parent.children()) total += child->height() + gap;
+  return total;
+}
+
+/// Hangs them one under the other, the first `depth` below the parent's top.
+void stackChildren(const Node& parent, float depth, float gap) {
+  for (const auto& child : parent.children()) {
+    child->setPosition({parent.width() / 2, parent.height() - depth});
+    depth += child->height() + gap;
+  }
+}
 
 void logItem(const ResultItem& item) {
   struct Field {
@@ -83,21 +99,24 @@ void Pembahasan::addHeader(const std::vector<ResultItem>& items) {
 void Pembahasan::addCards(const std::vector<ResultItem>& items) {
   const Rect area = areaUnderHeader();
   auto* list = add<ScrollView>({.at = area.origin}, area.size);
+  Node* content = list->content();
 
-  float total = kAboveCards + kBelowCards;
-  for (int number = 1; const ResultItem& item : items) {
+  for (const ResultItem& item : items) {
+    if (cards_.size() % kCardsPerSection == 0) {
+      content->add<Node>({.anchor = anchor::kTop})->skipChildrenOutOfView();
+    }
     logItem(item);
-    cards_.push_back(list->content()->add<ReviewCard>({}, number++, item));
-    total += cards_.back()->height() + kUnderCard;
+    const int number = static_cast<int>(cards_.size()) + 1;
+    cards_.push_back(content->children().back()->add<ReviewCard>({}, number, item));
+    popIn(cards_.back());
   }
-  list->setContentSize({width(), total});
 
-  float top = list->content()->height() - kAboveCards;
-  for (Node* card : cards_) {
-    card->setPosition({width() / 2, top});
-    popIn(card);
-    top -= card->height() + kUnderCard;
+  for (const auto& section : content->children()) {
+    section->setSize({width(), heightOfChildren(*section, kUnderCard)});
+    stackChildren(*section, 0, kUnderCard);
   }
+  list->setContentSize({width(), kAboveCards + heightOfChildren(*content, 0) + kBelowCards});
+  stackChildren(*content, kAboveCards, 0);
 }
 
 void Pembahasan::homeClick() {

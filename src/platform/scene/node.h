@@ -153,6 +153,9 @@ class Node {
   /// Records the node and all below it; `parent` is the brush of its parent.
   void render(const Brush& parent);
 
+  /// For a list: a child that lies out of view is passed over with all that is below it.
+  void skipChildrenOutOfView() { skipsChildrenOutOfView_ = true; }
+
  protected:
   virtual void draw(const Brush& /*brush*/) {}
 
@@ -163,8 +166,6 @@ class Node {
   void retire();
 
  private:
-  friend class ScrollView;
-
   void adopt(std::unique_ptr<Node> child, const Placement& placement);
   void start(Action action);
   Timeline& timeline();

@@ -22,7 +22,7 @@ constexpr const char* kMotion = "scroll";
 ScrollView::ScrollView(Size size, Axis axis)
     : Node(size), axis_(axis), content_(add<Node>({}, size)) {
   clipChildren();
-  content_->skipsChildrenOutOfView_ = true;
+  content_->skipChildrenOutOfView();
 }
 
 void ScrollView::setContentSize(Size size) {

@@ -16,6 +16,8 @@
 #include "platform/net/http_client.h"
 #include "platform/storage/files.h"
 #include "play/whole_app/whole_app.h"
+#include "tryout/timed_test.h"
+#include "tryout/try_out.h"
 
 namespace lumora::test {
 namespace {
@@ -179,6 +181,33 @@ TEST_F(Kills, AResetIsWholeOrNothing) {
         return valuesOf({keys::ExamHistoryKey(0)}) +
                std::to_string(tallyOfClass(MyHelper::data_score, 0).done);
       });
+}
+
+TEST_F(Kills, TheLastSubjectOfATryOutIsNeverLostOnItsWayIntoTheHistory) {
+  installSampleData(device, {{1, 1}});
+  launch();
+  settings().set(keys::SubjectScoreKey(1, 0), 70);
+  const auto state = [] {
+    const auto stored = [](const std::string& key) { return settings().contains(key) ? 1 : 0; };
+    return std::tuple(settings().getBool(keys::ExamRunningKey(0)),
+                      settings().getInt(keys::SubjectScoreKey(0, 0)),
+                      settings().getInt(keys::SubjectScoreKey(1, 0)),
+                      stored(keys::SubjectResultKey(0, 0)), stored(keys::ExamHistoryKey(0)));
+  };
+  const auto notBegun = std::tuple(false, 0, 70, 0, 0);
+  const auto begun = std::tuple(true, 0, 70, 0, 0);
+  const auto sat = std::tuple(true, 100, 70, 1, 0);
+  const auto concluded = std::tuple(false, 0, 0, 1, 1);
+
+  killDuring([] {},
+             [] {
+               TimedTest test(runtime().files(), settings(), runtime().random(), "");
+               test.start("hari ini");
+               test.answer(Question::kRightCode);
+               test.finish();
+               TryOut(settings(), 0).concludeIfComplete(2);
+             },
+             [&] { EXPECT_THAT(state(), testing::AnyOf(notBegun, begun, sat, concluded)); });
 }
 
 TEST_F(Kills, AnInstallationIsWholeOrNothing) {
