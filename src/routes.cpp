@@ -5,6 +5,12 @@
 #include "frame/data_error.h"
 #include "frame/main_menu.h"
 #include "frame/splash.h"
+#include "minigames/basket.h"
+#include "minigames/bird_climb.h"
+#include "minigames/flappy_scene.h"
+#include "minigames/pilih_bermain.h"
+#include "minigames/result.h"
+#include "minigames/soccer.h"
 #include "packets/paket_soal.h"
 #include "packets/riwayat2.h"
 #include "packets/soal2.h"
@@ -122,7 +128,27 @@ ScenePtr packetHistory(const std::string& packet) {
 // --- Mini-games.
 
 ScenePtr gameChooser() {
-  return mainMenu();
+  return PilihBermain::createScene();
+}
+
+ScenePtr basketball() {
+  return Basket::createScene();
+}
+
+ScenePtr basketballResult(int score, int stars, int bgVariant) {
+  return Result::createScene(score, stars, bgVariant);
+}
+
+ScenePtr beeGame() {
+  return FlappyScene::createScene();
+}
+
+ScenePtr squirrelGame() {
+  return BirdClimb::createScene();
+}
+
+ScenePtr soccer() {
+  return Soccer::createScene();
 }
 
 // --- Settings.

@@ -46,6 +46,11 @@ ScenePtr packetHistory(const std::string& packet);
 // --- Mini-games.
 
 ScenePtr gameChooser();
+ScenePtr basketball();
+ScenePtr basketballResult(int score, int stars, int bgVariant);
+ScenePtr beeGame();
+ScenePtr squirrelGame();
+ScenePtr soccer();
 
 // --- Settings.
 

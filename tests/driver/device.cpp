@@ -26,6 +26,7 @@ void forgetWhatAProcessHolds() {
   MyHelper::tx = MyHelper::ty = 0;
   MyHelper::isOnline = false;
   MyHelper::data_score.clear();
+  std::srand(1);
 }
 
 }  // namespace

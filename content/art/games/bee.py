@@ -27,8 +27,9 @@ def bee(wing_angle=-10, face="bee-smile"):
     ]
 
 
-def bamboo(width=140, height=1100):
-    """Its body is the picture's box, so it fills the picture."""
+def bamboo(width=100, height=1100):
+    """Its body is the picture's box, so it fills the picture. Any wider, and on a tall screen the
+    bee has no time to climb from a low gap to a high one."""
     stalk, shade, shine = "#a9cf42", "#7fb033", "#dcec8a"
     joints = range(64, height, 176)
     waist = "M2 14Q8 40 2 64" + "q10 88 0 176" * len(joints) + f"h{width - 4}" + "q-10-88 0-176" * len(
@@ -38,14 +39,14 @@ def bamboo(width=140, height=1100):
              **outlined(3, GREEN.deep))
     ]
     return [
-        clipped("stalk", path(waist, WHITE), rect(0, 0, width, height, stalk), rect(104, 0, 36, height, shade),
-                rect(20, 0, 11, height, shine)),
+        clipped("stalk", path(waist, WHITE), rect(0, 0, width, height, stalk), rect(width - 26, 0, 26, height, shade),
+                rect(15, 0, 9, height, shine)),
         path(waist, "none", **outlined()),
         [[
-            line(f"M48 {y + 26}v46M64 {y + 28}v22M90 {y + 164}v-30", shade, 3),
-            path(f"M3 {y - 6}q67 16 134 0q3 6 0 12q-67 16-134 0q-3-6 0-12Z", shine, **outlined(3.5))
+            line(f"M35 {y + 26}v46M47 {y + 28}v22M64 {y + 164}v-30", shade, 3),
+            path(f"M3 {y - 6}q{width / 2 - 3} 14 {width - 6} 0q3 6 0 12q{3 - width / 2} 14 {6 - width} 0q-3-6 0-12Z", shine, **outlined(3.5))
         ] for y in joints],
-        [at(width / 2 + (24 if i % 2 else -24), y - 2, sprig, mirror=bool(i % 2)) for i, y in enumerate(joints[1:])],
+        [at(width / 2 + (22 if i % 2 else -22), y - 2, sprig, mirror=bool(i % 2)) for i, y in enumerate(joints[1:])],
         ellipse(width / 2, 15, width / 2 - 2, 13, "#f6ecb8", **outlined()),
         ellipse(width / 2, 15, width / 2 - 17, 6, WOOD.lip),
     ]
@@ -181,7 +182,7 @@ def score_panel():
 def pictures():
     for number, frame in enumerate([bee(0), bee(-36), bee(-78), bee(-96, "bee-dizzy")], 1):
         yield Picture(f"flappy/bee{number}.png", 90, 64, at(45, 32, frame))
-    yield Picture("flappy/obstacle.png", 140, 1100, bamboo())
+    yield Picture("flappy/obstacle.png", 100, 1100, bamboo())
     for number, (far, near, floor) in enumerate(landscapes(), 1):
         for letter, height, layer in (("a", FAR_HEIGHT, far), ("b", NEAR_HEIGHT, near)):
             yield Picture(f"flappy/bg{number}{letter}.png", TILE, height, at(0, height - GROUND, layer), quantize=True)

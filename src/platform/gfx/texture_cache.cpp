@@ -7,6 +7,8 @@ namespace {
 
 /// Enough for every picture of the screen just left, which is the likeliest to be opened again.
 constexpr std::size_t kSpareBytes = 24U << 20U;
+/// A picture that fills a whole landscape screen would push dozens of others out.
+constexpr std::size_t kLargestSpare = 4U << 20U;
 
 std::size_t bytesOf(const Texture& texture) {
   return sizeof(Pixel) * texture.width() * texture.height();
@@ -49,8 +51,12 @@ void TextureCache::trim() {
 
   std::size_t kept = 0;
   for (const auto entry : spare) {
-    kept += bytesOf(*entry->second.texture);
-    if (kept > kSpareBytes) entries_.erase(entry);
+    const std::size_t bytes = bytesOf(*entry->second.texture);
+    if (bytes > kLargestSpare || kept + bytes > kSpareBytes) {
+      entries_.erase(entry);
+    } else {
+      kept += bytes;
+    }
   }
 }
 

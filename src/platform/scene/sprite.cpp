@@ -52,6 +52,15 @@ void Sprite::setPicture(std::string picture) {
   if (!sliced_) setSize(texture_->size());
 }
 
+Action Sprite::showFrames(const std::vector<std::string>& pictures, Seconds each) {
+  std::vector<Action> steps;
+  for (const std::string& picture : pictures) {
+    steps.push_back(call([this, picture] { setPicture(picture); }));
+    steps.push_back(wait(each));
+  }
+  return sequence(std::move(steps));
+}
+
 void Sprite::sliceTo(Size size) {
   sliced_ = true;
   setSize(size);

@@ -19,6 +19,9 @@ class Sprite : public Node {
   /// The node takes the new picture's size, unless it is sliced.
   void setPicture(std::string picture);
 
+  /// An action for this sprite that shows the pictures one after another.
+  Action showFrames(const std::vector<std::string>& pictures, Seconds each);
+
   const std::shared_ptr<Texture>& texture() const { return texture_; }
 
   /// Fills `size` by stretching only the middle third of the picture; the corners keep their shape.

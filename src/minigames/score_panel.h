@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/ui/button.h"
+
+namespace lumora {
+
+/// The panel at the end of basketball and soccer: a score under three stars.
+class ScorePanel : public Sprite {
+ public:
+  explicit ScorePanel(int score);
+
+  /// Fills that many stars, one a second. Their chime is heard at `pan`.
+  void awardStars(int count, float pan);
+
+  /// A button in the bottom row, `x` from the left.
+  Button* addButton(float x, ButtonLook look, std::function<void()> click);
+};
+
+}  // namespace lumora
