@@ -28,7 +28,7 @@ Installation install(int fileCount, std::uintmax_t bytesEach) {
   std::vector<std::string> files;
   for (int file = 0; file < fileCount; ++file) {
     files.push_back(std::to_string(file) + ".png");
-    std::ofstream{stock.path() / files.back()};
+    std::ofstream(stock.path() / files.back()).close();
     std::filesystem::resize_file(stock.path() / files.back(), bytesEach);
   }
   Device device;

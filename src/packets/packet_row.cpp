@@ -44,8 +44,8 @@ Label* addLine(Node& row, const Line& line, std::string text) {
 
 }  // namespace
 
-PacketRow::PacketRow(const InstalledPacket& packet, std::function<void(PacketRow&)> click,
-                     std::function<void(PacketRow&)> updateClick)
+PacketRow::PacketRow(const InstalledPacket& packet, const std::function<void(PacketRow&)>& click,
+                     const std::function<void(PacketRow&)>& updateClick)
     : Button({"bermain/bx.png", "bermain/bx.png"}, [this, click] { click(*this); }) {
   sliceTo(kRow);
   setName(packet.path);

@@ -9,8 +9,8 @@ namespace lumora {
 /// One installed packet on the packet list. It is named by the packet's path.
 class PacketRow : public Button {
  public:
-  PacketRow(const InstalledPacket& packet, std::function<void(PacketRow&)> click,
-            std::function<void(PacketRow&)> updateClick);
+  PacketRow(const InstalledPacket& packet, const std::function<void(PacketRow&)>& click,
+            const std::function<void(PacketRow&)>& updateClick);
 
   const std::string& packet() const { return name(); }
 

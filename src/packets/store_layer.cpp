@@ -57,6 +57,21 @@ constexpr TextStyle kNameText{.font = kBoldFont, .size = 30, .color = kBlack, .w
 constexpr TextStyle kAuthorText{.font = kTextFont, .size = 24, .color = kBlack, .wrapWidth = 258};
 }  // namespace card
 
+void logCategory(const StoreCategory& chosen) {
+  debugLog("name: %s", chosen.name.c_str());
+  for (int index = 0; const StoreItem& item : chosen.items) {
+    debugLog("location: %s", item.location.c_str());
+    debugLog("nama: %s", item.name.c_str());
+    debugLog("penulis: %s", item.author.c_str());
+    debugLog("version: %s", item.version.c_str());
+    debugLog("icon: %s", item.icon.c_str());
+    if (item.installed) debugLog("installed");
+    if (item.needsUpdate) debugLog("need update");
+    debugLog("push item ke-%i, ke vector", index++);
+  }
+  debugLog("masukin ke map");
+}
+
 }  // namespace
 
 StoreCategory StoreLayer::Row::category() const {
@@ -107,14 +122,19 @@ void StoreLayer::moreClick(size_t row) {
   debugLog("Mulai moreclick");
   playTap();
   debugLog("%s", rows_[row].seeAll->name().c_str());
-  onCategory_(rows_[row].category());
+  const StoreCategory chosen = rows_[row].category();
+  logCategory(chosen);
+  onCategory_(chosen);
   debugLog("habis showmore");
 }
 
 void StoreLayer::HasDownloadedItem(const std::string& location) {
   StoreShelf::HasDownloadedItem(location);
   debugLog("setname more");
-  for (const Row& row : rows_) row.seeAll->setName(StoreCategoryJson(row.category()));
+  for (const Row& row : rows_) {
+    debugLog("current: %s", row.seeAll->name().c_str());
+    row.seeAll->setName(StoreCategoryJson(row.category()));
+  }
 }
 
 void StoreLayer::buildPage(const StoreList& list) {

@@ -31,7 +31,7 @@ class StoreLayer : public StoreShelf {
 
   void buildPage(const StoreList& list);
   void buildBanner(Node& row, const StoreList::Spotlight& spotlight);
-  void buildRow(Node& row, const StoreCategory& category);
+  void buildRow(Node& row, const StoreCategory& shown);
   const StoreCard* buildCard(Node& parent, Vec2 centre, const StoreItem& item);
 
   OnCategory onCategory_;

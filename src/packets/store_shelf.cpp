@@ -46,6 +46,8 @@ void StoreCard::addMark(const TextStyle* stateStyle) {
 }
 
 void StoreCard::markInstalled() {
+  debugLog("hasDownloaded");
+  debugLog("%s", name().c_str());
   item_.markCurrent();
   setName(StoreItemJson(item_));
   if (state_ != nullptr) {

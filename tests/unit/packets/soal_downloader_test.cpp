@@ -46,12 +46,13 @@ class PacketDownload : public test::NetworkFixture {
       downloader->listen(listening.owner(), event, std::move(listener));
     };
     on(SoalDownloader::EVENT_PROGRESS, [&](auto& p) { steps.insert(p["percentByFile"].asInt()); });
-    on(SoalDownloader::EVENT_MANIFEST_FAILED, [&](auto&) { heard.push_back("manifest failed"); });
+    on(SoalDownloader::EVENT_MANIFEST_FAILED,
+       [&](auto&) { heard.emplace_back("manifest failed"); });
     on(SoalDownloader::EVENT_FINISHED, [&](auto& result) {
       heard.push_back(result["plist"].asString() + " " + result["versi"].asString());
     });
     on(SoalDownloader::EVENT_FAILED, [&](auto&) {
-      heard.push_back("failed");
+      heard.emplace_back("failed");
       if (retries-- > 0) weak.lock()->updateFailedAssets();
     });
     downloader->start();
