@@ -21,6 +21,9 @@
 #include "practice/questions.h"
 #include "practice/tools/calculator.h"
 #include "practice/update_offer.h"
+#include "tryout/hasil_xml.h"
+#include "tryout/riwayat_xml.h"
+#include "tryout/stored_xml.h"
 
 namespace lumora {
 namespace {
@@ -79,12 +82,27 @@ void storeList(const std::string& bytes) {
   for (const StoreCategory& category : list.categories) StoreCategoryJson(category);
 }
 
+using Records = std::vector<RiwayatXml>;
+using Attempts = std::vector<PacketAttempt>;
+
 void document(const std::string& bytes) {
   settings().set(keys::kPacketRegistry, bytes);
   PacketRegistry registry(settings());
   registry.install("baru.xml", "1", "01/01/2020");
   require(std::ranges::count(registry.paths(), "baru.xml") > 0);
   MyHelper::DateToInt(bytes);
+
+  for (const auto& record : RiwayatXml::read(stored_xml::wrapped(bytes)).value_or(Records())) {
+    record.average();
+  }
+  for (const auto& attempt : HasilXml::readAttempts(bytes).value_or(Attempts())) {
+    require(HasilXml::readItems(attempt.review).has_value());
+  }
+
+  // Whatever a question's text is, the review must be able to read the document.
+  HasilXml result;
+  result.addUnanswered({.text = bytes.c_str(), .image = {}, .answers = {{"benar", ""}}});
+  require(HasilXml::readItems(result.subjectDocument()).value().size() == 1);
 }
 
 void calculator(const std::string& bytes) {

@@ -54,6 +54,7 @@ SdlSurface decode(std::string_view bytes) {
 }
 
 Pixel premultiplied(Pixel pixel) {
+  if (pixel.alpha == 255) return pixel;
   const auto scale = [&](std::uint8_t channel) {
     return static_cast<std::uint8_t>((channel * pixel.alpha + 127) / 255);
   };

@@ -102,7 +102,7 @@ void RestlessPupil::doSomethingOdd() {
 void RestlessPupil::letTimePass() {
   noteScreen();
   // Mostly too short for an animation to end; now and then long enough for a clock to run out.
-  const float seconds = chance(0.01F)                     ? random_.real(30, 4000)
+  const float seconds = chance(0.02F)                     ? random_.real(30, 4000)
                         : chance(diligent_ ? 0.8F : 0.3F) ? random_.real(0.5F, 2.5F)
                                                           : random_.real(0, 0.5F);
   const Seconds usual = pupil_.frameTime;

@@ -1,0 +1,75 @@
+#include "bench.h"
+#include "driver/sample_store.h"
+#include "frame/catalogue.h"
+#include "frame/my_helper.h"
+#include "frame/routes.h"
+#include "packets/packet_downloads.h"
+#include "tryout/hasil_xml.h"
+#include "tryout/riwayat_xml.h"
+
+namespace lumora::bench {
+namespace {
+
+std::string resultOfFirstSubject() {
+  const Files& files = runtime().files();
+  const QuestionList questions = readQuestions(files, readClass(files, 0).level(0).questionFile);
+  HasilXml result;
+  for (int index = 0; index < questions.size(); ++index) {
+    result.addAnswered(questions.at(index), questions.at(index).answers[index % 2]);
+  }
+  return result.subjectDocument();
+}
+
+const Benchmark building("screen building", [] {
+  Device device;
+  Pupil pupil(device);
+  test::SampleStore store;
+  store.stock(1, {{0}});
+  launch(device, pupil);
+  const auto download = downloads::install(test::SampleStore::manifest(0));
+  pupil.waitUntil([&] { return !download->owner().alive(); }, "the packet");
+
+  const std::string packet = test::SampleStore::packet(0);
+  const std::string result = resultOfFirstSubject();
+  const std::string record = RiwayatXml{"3 January 2020", {80, 70, 90}}.document();
+  const std::vector<std::pair<const char*, SceneFactory>> screens{
+      {"main menu", routes::mainMenu},
+      {"class hub", routes::classHub},
+      {"level list", routes::levelList},
+      {"question grid", routes::questionGrid},
+      {"practice", [] { return routes::practice(""); }},
+      {"try-out list", routes::tryOutList},
+      {"try-out start", routes::tryOutStart},
+      {"subject choice", routes::subjectChoice},
+      {"timed test", [] { return routes::timedTest(""); }},
+      {"result", [&] { return routes::testResult(20, 20, result, ""); }},
+      {"review", [&] { return routes::review(result, ""); }},
+      {"certificate", [&] { return routes::certificate(record); }},
+      {"packet list", routes::packetList},
+      {"store", routes::packetStore},
+      {"packet grid", [&] { return routes::packetGrid(packet); }},
+      {"packet history", [&] { return routes::packetHistory(packet); }},
+      {"settings", routes::settings},
+      {"usage report", routes::usageReport},
+      {"class report", [] { return routes::classReport(0); }},
+      {"submission form", routes::submissionForm},
+      {"game chooser", routes::gameChooser},
+      {"bee", routes::beeGame},
+      {"squirrel", routes::squirrelGame},
+      {"basketball", routes::basketball},
+      {"basketball result", [] { return routes::basketballResult(90, 3, 0); }},
+      {"soccer", routes::soccer},
+  };
+
+  std::pair<double, std::string> slowest;
+  for (const auto& [name, route] : screens) {
+    // The median leaves out the openings that had to load a picture.
+    std::vector<double> times(9);
+    for (double& time : times) time = threadTime([&, &route = route] { pupil.open(route, 0s); });
+    slowest = std::max(slowest, {percentile(times, 50), name});
+  }
+  report("slowest with its pictures loaded: " + slowest.second, slowest.first, 16, "ms");
+});
+
+}  // namespace
+}  // namespace lumora::bench
