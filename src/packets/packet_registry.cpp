@@ -1,7 +1,5 @@
 #include "packets/packet_registry.h"
 
-#include <tinyxml2.h>
-
 #include <algorithm>
 
 #include "frame/keys.h"
@@ -9,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/storage/files.h"
 #include "platform/storage/settings_store.h"
+#include "tryout/stored_xml.h"
 
 namespace lumora {
 namespace {
@@ -25,14 +24,12 @@ std::string toText(const Paths& packets) {
 }
 
 std::optional<Paths> parse(const std::string& text) {
-  const std::string xml = R"(<?xml version="1.0" encoding="UTF-8"?><root>)" + text + "</root>";
-  tinyxml2::XMLDocument document;
-  if (document.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) return std::nullopt;
+  const stored_xml::Document document(stored_xml::wrapped(text));
+  if (!document.isReadable()) return std::nullopt;
 
   Paths packets;
-  for (const auto* entry = document.RootElement()->FirstChildElement("soal"); entry != nullptr;
-       entry = entry->NextSiblingElement("soal")) {
-    if (const char* packet = entry->GetText()) packets.emplace_back(packet);
+  for (const stored_xml::Element entry : document.root().children("soal")) {
+    if (std::string packet = entry.text(); !packet.empty()) packets.push_back(std::move(packet));
   }
   return packets;
 }
