@@ -93,8 +93,8 @@ Basket::Basket() : bgVariant_(random().integer(0, 1)) {
   addFixtures();
   add<TouchArea>({}, size(), [this](const Touch& touch) { aim(touch); });
   addDisplay();
-  const auto startTimers = [this] { schedule("clock", 1s, [this] { updateWaktu(); }); };
-  run(wait(0.5s), call(startTimers));
+  const auto startTimers = [this] { later(1s, [this] { updateWaktu(); }); };
+  later(0.5s, startTimers);
   startSound();
 }
 
@@ -272,6 +272,7 @@ void Basket::updateWaktu() {
   }
   if (--timeLeft_ <= kBeepingSeconds) audio().play("basket/beep.mp3");
   clockLabel_->setText(clockText());
+  later(1s, [this] { updateWaktu(); });
 }
 
 std::string Basket::clockText() const {

@@ -199,6 +199,8 @@ void Soccer::Reset(KickOff kind) {
     player->SetPosition(MyHelper::ToNormal(start));
     player->body().setVelocity({});
     player->SetCurrentMovement(Player::MoveStop);
+    // A jump that is undone before it has left the ground would otherwise never land.
+    player->SetLanded(true);
   }
   ball_->node().setPosition(MyHelper::ToNormal(kBallStarts[static_cast<std::size_t>(kind)]));
   ball_->setVelocity({});
