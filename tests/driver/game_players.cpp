@@ -124,24 +124,32 @@ void SquirrelPlayer::move() {
 }
 
 void SoccerPlayer::move() {
+  if (std::exchange(kicksNext_, false)) {
+    runtime().director().pressKey(Key::space);
+    runtime().director().releaseKey(Key::space);
+  }
+
   const Vec2 ball = pupil_.find("soccer/bola.png").position();
   const Vec2 foot = pupil_.find("soccer/player1.png").position() + Vec2{-6, -65};
   const float behind = foot.x - ball.x;
   const float distance = (foot - ball).length();
 
-  // With the ball wedged between the two, it backs off until the opponent has kicked.
-  if (std::abs(ball.x - wedgedAt_) > 60) {
-    wedgedAt_ = ball.x;
-    wedgedFor_ = {};
+  untilNextWhim_ -= pupil_.frameTime;
+  backingOff_ -= pupil_.frameTime;
+  if (untilNextWhim_ < 0s) {
+    untilNextWhim_ = 1s;
+    kickDistance_ = whims_.real(50, 75);
+    // That frees a ball that is wedged between the two, and draws the opponent out of its goal.
+    if (whims_.real(0, 1) < 0.3F) backingOff_ = 0.7s;
   }
-  wedgedFor_ += pupil_.frameTime;
-  if (wedgedFor_ > 4s) wedgedFor_ = {};
 
-  if (wedgedFor_ > 2s || behind < 50) return hold(Key::right);
-  if (distance >= 100) return hold(behind > 90 ? std::optional(Key::left) : std::nullopt);
+  if (backingOff_ > 0s || behind < 35) return hold(Key::right);
+  if (distance >= kickDistance_) {
+    return hold(behind > kickDistance_ - 15 ? std::optional(Key::left) : std::nullopt);
+  }
+  // It stops first, since the power of a run-up would send a lob over the goal.
   hold(std::nullopt);
-  runtime().director().pressKey(Key::space);
-  runtime().director().releaseKey(Key::space);
+  kicksNext_ = true;
 }
 
 void SoccerPlayer::hold(std::optional<Key> arrow) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/pupil.h"
+#include "platform/core/random.h"
 
 // Scripted players of the mini-games. Each looks at the screen and makes at most one move, with
 // fingers and keys alone; call it once a frame.
@@ -47,7 +48,8 @@ class SquirrelPlayer : public Jumper {
   void move();
 };
 
-/// Gets behind the ball and kicks it.
+/// Runs up to the ball and lobs it, by the keys. The match has no chance in it, so a player without
+/// whims would repeat one rally, goal or no goal, for two minutes.
 class SoccerPlayer {
  public:
   explicit SoccerPlayer(Pupil& pupil) : pupil_(pupil) {}
@@ -58,8 +60,11 @@ class SoccerPlayer {
 
   Pupil& pupil_;
   std::optional<Key> held_;
-  float wedgedAt_ = 0;
-  Seconds wedgedFor_{};
+  Random whims_{1};
+  Seconds untilNextWhim_{};
+  Seconds backingOff_{};
+  float kickDistance_ = 0;
+  bool kicksNext_ = false;
 };
 
 }  // namespace lumora::test

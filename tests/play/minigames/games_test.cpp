@@ -143,6 +143,7 @@ TEST_P(GamesAtAnyRate, InSoccerEachSideScoresAndThePanelCountsTheGoals) {
   pupil.wait(3.3s);
   pupil.picture("games/soccer-result");
   EXPECT_EQ(std::stoi(text("final score")), 10 * std::stoi(goals[1]) - 2 * std::stoi(goals[0]));
+  EXPECT_GE(pupil.findAll(kStar).size(), 2U);
   pupil.tap("result/b_replay.png");
   pupil.waitFor<Soccer>();
   EXPECT_EQ(text("score"), "0 : 0");
