@@ -48,13 +48,11 @@ Action flashVerdict() {
 }
 
 QuestionCard::QuestionCard(Margins margins, std::function<void(AnswerButton&)> opsiClick)
-    : ScrollView(areaUnderHeader().size),
+    : ScrollView(areaUnderHeader(0).size),
       margins_(margins),
       opsiClick_(std::move(opsiClick)),
       panel_(content()->add<NineSlice>({.anchor = anchor::kTop}, "bermain/bx.png", kSmallestPanel)),
-      mark_(content()->add<Sprite>({.scale = 0, .z = kMarkZ}, kRightMark)) {
-  setPosition(areaUnderHeader().origin);
-}
+      mark_(content()->add<Sprite>({.scale = 0, .z = kMarkZ}, kRightMark)) {}
 
 void QuestionCard::show(const Question& question, int position, int count) {
   panel_->removeChildren();
@@ -121,7 +119,7 @@ void QuestionCard::addAnswers(const Question& question) {
 
 void QuestionCard::arrange() {
   const float answersDepth = margins_.abovePanel + panel_->height() + margins_.aboveAnswers;
-  float total = answersDepth - kBetweenAnswers + margins_.belowAnswers;
+  float total = answersDepth - kBetweenAnswers + margins_.belowAnswers + kBannerHeight;
   for (const Node* answer : answers_) total += answer->height() + kBetweenAnswers;
   setContentSize({width(), std::floor(total)});
 

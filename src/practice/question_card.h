@@ -8,6 +8,9 @@ namespace lumora {
 /// The scrolling area of a question screen: the panel with the question, and under it the answers
 /// in a random order. It places itself. What an answer leads to is the screen's business, and a
 /// screen may put controls of its own into the margins of `content()`.
+///
+/// It reaches the bottom of the screen, or the fourth answer of even the shortest question would be
+/// cut off. It scrolls that much farther, so everything can be brought clear of the host's banner.
 class QuestionCard : public ScrollView {
  public:
   struct Margins {

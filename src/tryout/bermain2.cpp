@@ -100,7 +100,8 @@ void Bermain2::addCard() {
 
   // Measured by the view and not by the card, which may be taller than the screen.
   wrongPicture_ =
-      add<Sprite>({.at = Vec2{width() / 2, card_->height() - kCardMargins.abovePanel}, .scale = 0},
+      add<Sprite>({.at = Vec2{width() / 2, areaUnderHeader().size.height - kCardMargins.abovePanel},
+                   .scale = 0},
                   "bermain/j_false1.png");
 }
 
