@@ -5,6 +5,9 @@
 namespace lumora {
 namespace {
 
+/// As wide as a space, but part of its word. Not every font has a glyph for it.
+constexpr char32_t kNoBreakSpace = U'\u00a0';
+
 struct Cell {
   GlyphId id = 0;
   float kerning = 0;  // Towards the cell before it.
@@ -29,7 +32,7 @@ std::vector<Cell> measure(Font& font, std::string_view text, float size) {
       continue;
     }
     const bool blank = character <= U' ';
-    const Font::Glyph glyph = font.glyph(blank ? U' ' : character);
+    const Font::Glyph glyph = font.glyph(blank || character == kNoBreakSpace ? U' ' : character);
     const float kerning = cells.empty() ? 0 : font.kerning(cells.back().id, glyph.id);
     cells.push_back({glyph.id, kerning * size, glyph.advance * size, blank});
   }

@@ -95,6 +95,10 @@ TEST_F(Drawing, TextWrapsBetweenWordsAndInsideOverlongOnes) {
   }
   EXPECT_EQ(Label::measure("a\xFF\xC3", plain), Label::measure("a\uFFFD\uFFFD", plain));
   EXPECT_GT(Label::measure("\xFF", plain).width, 0);
+
+  EXPECT_EQ(Label::measure("m\u00a0m", plain), Label::measure("m m", plain));
+  EXPECT_EQ(Label::measure("mm m mm m", wrapped).height, 2 * line);
+  EXPECT_EQ(Label::measure("mm m\u00a0mm m", wrapped).height, 3 * line);
 }
 
 }  // namespace
