@@ -12,7 +12,7 @@ constexpr Size kRow{753, 260};
 constexpr Size kIcon{135, 190};
 
 // From the row's top left.
-constexpr Vec2 kCheckBox{700, 200};
+constexpr Vec2 kCheckBox{689, 212};
 constexpr Vec2 kMarkInBox{56, 21};
 constexpr Vec2 kIconPlace{85, 130};
 constexpr Vec2 kRingRightEdge{kRow.width - 10, 130};

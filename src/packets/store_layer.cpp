@@ -50,11 +50,13 @@ namespace card {
 constexpr Size kSize{268, 518};
 constexpr Size kIcon{240, 340};
 constexpr Vec2 kIconCentre{134, 334};
-constexpr Vec2 kName{5, 153};
+constexpr Vec2 kName{14, 153};
 constexpr float kLineGap = 5;
-constexpr int kTwoLines = 516;
-constexpr TextStyle kNameText{.font = kBoldFont, .size = 30, .color = kBlack, .wrapWidth = 258};
-constexpr TextStyle kAuthorText{.font = kTextFont, .size = 24, .color = kBlack, .wrapWidth = 258};
+constexpr int kTwoLines = 2 * static_cast<int>(kIcon.width);
+constexpr TextStyle kNameText{
+    .font = kBoldFont, .size = 30, .color = kBlack, .wrapWidth = kIcon.width};
+constexpr TextStyle kAuthorText{
+    .font = kTextFont, .size = 24, .color = kBlack, .wrapWidth = kIcon.width};
 }  // namespace card
 
 void logCategory(const StoreCategory& chosen) {

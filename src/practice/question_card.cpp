@@ -85,7 +85,7 @@ void QuestionCard::fillPanel(const Question& question) {
   if (picture != nullptr) {
     picture->setPosition(top - Vec2{0, kAboveContent});
   } else if (needed < kSmallestPanel.height) {
-    aboveText = (panel_->height() - text->height()) / 2 + kShortTextDrop;
+    aboveText = std::max(aboveText, (panel_->height() - text->height()) / 2 + kShortTextDrop);
   }
   text->setPosition(top - Vec2{0, aboveText});
 }
