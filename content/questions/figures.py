@@ -393,8 +393,8 @@ choices(
 figure("rangkaian-sakelar", 520, 300, wire(156, 60, 40, 60, 40, 270, 480, 270, 480, 60, 204, 60),
        wire(40, 165, 156, 165), wire(204, 165, 480, 165), switch(180, 60, "1", True), switch(180, 165, "2", False),
        lamp(350, 60, "L"), lamp(350, 165, "M"), lamp(400, 270, "K"), battery(200, 270))
-figure("rangkaian-seri", 480, 220, wire(*loop(30, 62, 450, 196)), lamp(120, 62, "A"), lamp(240, 62, "B"),
-       lamp(360, 62, "C"), battery(240, 196))
+figure("rangkaian-seri", 480, 220, wire(*loop(30, 62, 450, 196)), lamp(120, 62, "K"), lamp(240, 62, "L"),
+       lamp(360, 62, "M"), battery(240, 196))
 figure("rangkaian-tiga-sakelar", 520, 316, wire(156, 60, 40, 60, 40, 270, 106, 270),
        wire(154, 270, 480, 270, 480, 60, 204, 60), wire(40, 165, 156, 165), wire(204, 165, 480, 165),
        switch(130, 270, "1", False), switch(180, 60, "2", False), switch(180, 165, "3", False), lamp(350, 60, "A"),
@@ -432,7 +432,7 @@ figure(
         mirrored(arrow(-22, 190, -22, 84, RED), arrow(-40, 72, -96, 72, RED), arrow(-114, 84, -114, 186, "#1c74b0"),
                  arrow(-96, 200, -42, 200, "#1c74b0"))), [flame(x, 290, 1.3) for x in (165, 200, 235)])
 figure("jungkat-jungkit", 560, 190, polygon(190, 112, 155, 180, 225, 180, fill=GREY), rect(30, 98, 500, 14, WOOD, 4),
-       box(80, 62, "A", PINK, 70, 70), box(480, 62, "B", SKY, 70, 70), line(20, 181, 540, 181))
+       box(80, 62, "P", PINK, 70, 70), box(480, 62, "Q", SKY, 70, 70), line(20, 181, 540, 181))
 figure("termometer", 560, 130, rect(50, 26, 500, 32, WHITE, 16), rect(50, 36, 246, 12, RED, stroke="none"),
        circle(42, 42, 30, RED), [line(100 + 28 * i, 58, 100 + 28 * i, 72 if i % 5 else 84) for i in range(16)],
        [text(100 + 140 * i, 106, 20 + 10 * i) for i in range(4)], text(42, 106, "°C"))
@@ -443,7 +443,7 @@ figure("cahaya-lurus", 560, 220, line(10, 206, 550, 206), candle(50, 206),
        circle(508, 106, 10, INK))
 figure("lilin-gelas", 480, 300, rect(70, 110, 90, 146, "#e6f5fd", 12), rect(240, 10, 200, 246, "#e6f5fd", 12),
        line(20, 256, 460, 256, width=6), candle(115, 254), candle(340, 254),
-       labels(115, 282, "A", 340, 282, "B", size=32))
+       labels(115, 282, "P", 340, 282, "Q", size=32))
 PICTURES["tabel-gesek"] = table("Lantai|Jarak luncur balok",
                                 "K|80 cm",
                                 "L|25 cm",

@@ -3,6 +3,7 @@
 import hashlib
 import json
 import plistlib
+import re
 from concurrent.futures import ThreadPoolExecutor
 
 from . import pictures
@@ -10,20 +11,38 @@ from . import pictures
 # These folders hold nothing but this export, so any other file in them is left over.
 OWNED_FOLDERS = ("assets/soal", "server/assets", "server/store")
 
+# Spaces at which a line must not break.
+BINDING_SPACE = re.compile(r"""
+    (?<=\(\d\))\ (?=[A-Z“])                     # after the number of a sentence
+  | \ (?=\.{3})                                  # before the dots that stand for the answer
+  | (?<=\d)\ (?=(?:[kcdm]?m|k?g|m[lL]|°C)[²³]?\b)  # between a number and its unit
+  | (?<=[\d)π²³])\ (?=[+−×:=]\ [\d(−√])           # before the sign in a sum
+  | (?<=[\d)π²³]\ [+−×:=])\ (?=[\d(−√])           # and after it
+""", re.VERBOSE)
+# The review's font has so narrow a space that "1 1/4" would read as "11/4".
+SPACE_IN_MIXED_NUMBER = re.compile(r"(?<=\d) (?=\d+/\d)")
+NO_BREAK = "\N{NO-BREAK SPACE}"
+
 
 def _json(value):
     return (json.dumps(value, indent=2, ensure_ascii=False) + "\n").encode()
 
 
+def _typeset(text):
+    return BINDING_SPACE.sub(NO_BREAK, SPACE_IN_MIXED_NUMBER.sub(2 * NO_BREAK, text))
+
+
 def _question_maps(questions, folder):
     def answer_map(answer):
-        return {"image": f"{folder}/{answer.picture}.png"} if answer.picture else {"teks": answer.text}
+        if answer.picture:
+            return {"image": f"{folder}/{answer.picture}.png"}
+        return {"teks": _typeset(answer.text)}
 
     maps = []
     for question in questions:
         right = question.right[0]
-        maps.append({"pertanyaan": question.text,
-                     "jawaban_benar": answer_map(right) if right.picture else right.text,
+        maps.append({"pertanyaan": _typeset(question.text),
+                     "jawaban_benar": answer_map(right) if right.picture else _typeset(right.text),
                      "jawaban": [answer_map(answer) for answer in question.wrong]})
         if question.picture:
             maps[-1]["image"] = f"{folder}/{question.picture}.png"
