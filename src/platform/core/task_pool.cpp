@@ -19,6 +19,8 @@ void TaskPool::run(Owner owner, std::function<void()> task, std::function<void()
     tasks_.emplace_back([this, owner = std::move(owner), task = std::move(task),
                          completion = std::move(completion)]() mutable {
       task();
+      // Whatever the task held is let go before its owner hears that it is done.
+      task = nullptr;
       mainQueue_.post(owner, std::move(completion));
     });
   }

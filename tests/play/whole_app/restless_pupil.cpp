@@ -101,6 +101,8 @@ void RestlessPupil::doSomethingOdd() {
 
 void RestlessPupil::letTimePass() {
   noteScreen();
+  if (isInAGame() && chance(0.02F)) return sitOutTheRound();
+
   // Mostly too short for an animation to end; now and then long enough for a clock to run out.
   const float seconds = chance(0.02F)                     ? random_.real(30, 4000)
                         : chance(diligent_ ? 0.8F : 0.3F) ? random_.real(0.5F, 2.5F)
@@ -115,9 +117,22 @@ void RestlessPupil::letTimePass() {
   pupil_.frameTime = usual;
 }
 
+bool RestlessPupil::isInAGame() const {
+  return pupil_.screen().width() > pupil_.screen().height();
+}
+
+void RestlessPupil::sitOutTheRound() {
+  // A game's clock does not follow a long frame, so its time has to pass in short ones.
+  const Seconds usual = std::exchange(pupil_.frameTime, 0.1s);
+  pupil_.wait(125s);
+  pupil_.frameTime = usual;
+  noteScreen();
+}
+
 bool RestlessPupil::walkHome() {
   constexpr int kPatience = 80;
   diligent_ = false;
+  pupil_.touch(1, TouchPhase::ended, resting_);
   const Seconds usual = std::exchange(pupil_.frameTime, 0.25s);
   bool home = false;
   int backsInVain = 0;

@@ -31,6 +31,8 @@ class RestlessPupil {
   void tapSomeControl();
   void doSomethingOdd();
   void letTimePass();
+  bool isInAGame() const;
+  void sitOutTheRound();
   void noteScreen();
 
   std::vector<Node*> liveControls() const;

@@ -6,9 +6,11 @@ extern "C" int dlclose(void* /*library*/) {
   return 0;
 }
 
-/// Mesa is not instrumented, so the thread sanitizer cannot see how its own threads take turns.
+/// These libraries are not instrumented, so the thread sanitizer cannot see their own locks.
 extern "C" const char* __tsan_default_suppressions() {
-  return "called_from_lib:swrast_dri.so\n";
+  return "called_from_lib:swrast_dri.so\n"
+         "called_from_lib:libcpp-httplib.so.0.11\n"
+         "called_from_lib:libSDL2-2.0.so.0\n";
 }
 
 #endif
