@@ -41,6 +41,11 @@ void onFinished(const std::string& location, const Variant& result) {
   }
 }
 
+bool isListed(const std::string& location) {
+  const std::vector<std::string> packets = registry().legiblePaths();
+  return std::ranges::find(packets, location, manifestNameOf) != packets.end();
+}
+
 Download startUnlessRunning(const std::string& location) {
   if (Download download = runningFor(location)) return download;
 
@@ -74,13 +79,16 @@ Download runningFor(const std::string& location) {
   return download && download->owner().alive() ? download : nullptr;
 }
 
+Download arrivingFor(const std::string& location) {
+  Download download = runningFor(location);
+  return download && (started[location].installs || isListed(location)) ? download : nullptr;
+}
+
 bool quotaIsFull() {
-  const std::vector<std::string> installed = registry().legiblePaths();
-  const auto arriving = std::ranges::count_if(running(), [&](const Download& download) {
-    return started[download->location()].installs &&
-           std::ranges::find(installed, download->location(), manifestNameOf) == installed.end();
+  const auto newcomers = std::ranges::count_if(running(), [](const Download& download) {
+    return started[download->location()].installs && !isListed(download->location());
   });
-  return installed.size() + arriving >= kMostPackets;
+  return registry().legiblePaths().size() + newcomers >= kMostPackets;
 }
 
 Download install(const std::string& location) {
@@ -110,7 +118,10 @@ void checkVersion(Owner owner, const std::string& packet, int index,
     const Variant manifest = parseJson(response.body).value_or(Variant());
     if (manifest["version"].isString()) onVersion(manifest["version"].asString());
   };
-  runtime().http().send(std::move(owner), {urlOf(addresses().store, name)}, onAnswer);
+  runtime().http().send(std::move(owner), {urlOf(addresses().store, name)}, onAnswer,
+                        [index](uint64_t received, uint64_t expected) {
+                          debugLog("%i progress: %f", index, percentage(received, expected));
+                        });
   debugLog("didownload");
 }
 

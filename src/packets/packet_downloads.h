@@ -14,6 +14,8 @@ using Download = std::shared_ptr<SoalDownloader>;
 std::vector<Download> running();
 /// Null when the packet whose manifest lies at `location` is not being downloaded.
 Download runningFor(const std::string& location);
+/// Null also for the update of a packet that has been deleted meanwhile, which installs nothing.
+Download arrivingFor(const std::string& location);
 
 /// Whether the installed packets and those on their way leave room for no other.
 bool quotaIsFull();

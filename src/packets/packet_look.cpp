@@ -13,4 +13,8 @@ void fitLine(Label* label, float room) {
   label->shrinkToWidth(room);
 }
 
+std::string percentText(float percent) {
+  return MyHelper::ToString(std::round(percent)) + "%";
+}
+
 }  // namespace lumora

@@ -18,4 +18,7 @@ inline constexpr Transition kStoreFlip{Transition::Kind::flip, 0.5s};
 /// Makes a line that came from the server fit: it is scaled down while it stays legible, then cut.
 void fitLine(Label* label, float room);
 
+/// The nearest whole percentage, such as "45%".
+std::string percentText(float percent);
+
 }  // namespace lumora

@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/storage/files.h"
 #include "platform/storage/settings_store.h"
+#include "practice/questions.h"
 #include "tryout/stored_xml.h"
 
 namespace lumora {
@@ -19,7 +20,7 @@ constexpr std::string_view kClose = "</soal>";
 
 std::string toText(const Paths& packets) {
   std::string text;
-  for (const std::string& packet : packets) text.append(kOpen).append(packet).append(kClose);
+  for (const std::string& packet : packets) text += stored_xml::element("soal", packet);
   return text;
 }
 
@@ -63,10 +64,6 @@ std::string PacketRegistry::text() const {
   return settings_.getString(keys::kPacketRegistry);
 }
 
-bool PacketRegistry::isEmpty() const {
-  return text().empty();
-}
-
 Paths PacketRegistry::paths() const {
   return parse(text()).value_or(Paths());
 }
@@ -84,23 +81,22 @@ bool PacketRegistry::compareDiunduh(const std::string& a, const std::string& b) 
 }
 
 std::vector<InstalledPacket> PacketRegistry::validate(const Files& files) {
-  Paths listed = paths();
-  if (listed.empty()) return {};
-  std::ranges::stable_sort(listed, [this](auto& a, auto& b) { return compareDiunduh(a, b); });
+  auto listed = parse(text());
+  if (!listed || text().empty()) return {};
+  std::ranges::stable_sort(*listed, [this](auto& a, auto& b) { return compareDiunduh(a, b); });
 
   std::vector<InstalledPacket> packets;
   Paths kept;
-  for (const std::string& path : listed) {
-    const auto file = files.propertyList(path);
-    if (!file || !file->contains("nama_mapel")) continue;
+  for (const std::string& path : *listed) {
+    const auto file = packetIn(files.propertyList(path), path);
+    if (!file) continue;
 
-    InstalledPacket packet{
-        .path = path,
-        .subject = (*file)["nama_mapel"].asString().substr(0, kLongestPacketText),
-        .author = (*file)["penulis"].asString().substr(0, kLongestPacketText),
-        .icon = (*file)["icon"].asString(),
-        .downloadDate = settings_.getString(keys::PacketDateKey(path)),
-        .questions = static_cast<int>((*file)["data_soal"].asList().size())};
+    InstalledPacket packet{.path = path,
+                           .subject = file->subject.substr(0, kLongestPacketText),
+                           .author = file->author.substr(0, kLongestPacketText),
+                           .icon = file->icon,
+                           .downloadDate = settings_.getString(keys::PacketDateKey(path)),
+                           .questions = file->questions.size()};
     for (int question = 0; question < packet.questions; ++question) {
       packet.done += settings_.getBool(keys::PacketDoneKey(path, question)) ? 1 : 0;
     }

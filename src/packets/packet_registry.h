@@ -34,7 +34,6 @@ class PacketRegistry {
   /// Paths are stored unescaped, so not every path would read back as itself.
   static bool canHold(const std::string& packet);
 
-  bool isEmpty() const;
   /// None when the stored text does not parse.
   std::vector<std::string> paths() const;
   /// The entries that an installation keeps: all, or those still legible in a damaged text.

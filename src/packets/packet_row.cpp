@@ -112,7 +112,7 @@ void PacketRow::showProgress(float percent) {
   ring_->setPercent(percent);
   if (percent >= 100) return showStoredVersion();
   version_->setScale(1);
-  version_->setText(MyHelper::ToString(std::round(percent)) + "%");
+  version_->setText(percentText(percent));
 }
 
 void PacketRow::showUpdated() {

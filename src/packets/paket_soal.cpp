@@ -240,13 +240,16 @@ void PaketSoal::updateClick(PacketRow& row) {
 
 void PaketSoal::followUpdate(PacketRow& row, SoalDownloader& download) {
   row.showUpdating();
-  download.listen(row.owner(), SoalDownloader::EVENT_PROGRESS, [&row](const Variant& progress) {
-    debugLog("%.2f Percent", progress["percentByFile"].asDouble());
-    debugLog("progress index: %d", progress["index"].asInt());
-    row.showProgress(progress["percentByFile"].asFloat());
-  });
-  download.listen(row.owner(), SoalDownloader::EVENT_FINISHED, [&row](const Variant& result) {
+  download.listen(row.owner(), SoalDownloader::EVENT_PROGRESS,
+                  [this, &row](const Variant& progress) {
+                    debugLog("%.2f Percent", progress["percentByFile"].asDouble());
+                    debugLog("progress index: %d", progress["index"].asInt());
+                    debugLog("size: %i", static_cast<int>(rows_.size()));
+                    row.showProgress(progress["percentByFile"].asFloat());
+                  });
+  download.listen(row.owner(), SoalDownloader::EVENT_FINISHED, [this, &row](const Variant& result) {
     debugLog("success index: %d", result["index"].asInt());
+    debugLog("size: %i", static_cast<int>(rows_.size()));
     row.showUpdated();
   });
 

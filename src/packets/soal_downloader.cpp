@@ -9,6 +9,7 @@
 #include "platform/net/url.h"
 #include "platform/storage/files.h"
 #include "platform/storage/property_list.h"
+#include "practice/questions.h"
 
 namespace lumora {
 namespace {
@@ -20,12 +21,9 @@ constexpr uintmax_t kLargestPacketFile = 16 << 20;
 bool readsAsPacket(const std::filesystem::path& file) {
   std::error_code error;
   if (std::filesystem::file_size(file, error) > kLargestPacketFile) return false;
-  const Variant root = parsePropertyList(readFile(file).value_or("")).value_or(Variant());
-  return root.contains("nama_mapel") && root["data_soal"].isList();
-}
-
-float percentage(uint64_t part, uint64_t whole) {
-  return whole > 0 ? static_cast<float>(part) * 100 / static_cast<float>(whole) : 0;
+  auto root = parsePropertyList(readFile(file).value_or("")).value_or(Variant());
+  const auto packet = packetIn(std::make_shared<Variant>(std::move(root)), file);
+  return packet && packet->questions.exists();
 }
 
 }  // namespace
@@ -52,20 +50,23 @@ void SoalDownloader::start() {
 }
 
 void SoalDownloader::fetchManifest() {
-  services_.http.send(Owner::process(), {urlOf(storeAddress_, location_)},
-                      [this, self = shared_from_this()](HttpResponse response) {
-                        if (response.ok()) {
-                          debugLog("manifest progress: %f", 100.0);
-                          debugLog("manifest success");
-                          ParseManifest(std::move(response.body));
-                        } else if (manifestAttempts_ < kManifestRetries) {
-                          debugLog("manifest failed: %d", manifestAttempts_);
-                          ++manifestAttempts_;
-                          fetchManifest();
-                        } else {
-                          end(EVENT_MANIFEST_FAILED, tag_);
-                        }
-                      });
+  services_.http.send(
+      Owner::process(), {urlOf(storeAddress_, location_)},
+      [this, self = shared_from_this()](HttpResponse response) {
+        if (response.ok()) {
+          debugLog("manifest success");
+          ParseManifest(std::move(response.body));
+        } else if (manifestAttempts_ < kManifestRetries) {
+          debugLog("manifest failed: %d", manifestAttempts_);
+          ++manifestAttempts_;
+          fetchManifest();
+        } else {
+          end(EVENT_MANIFEST_FAILED, tag_);
+        }
+      },
+      [](uint64_t received, uint64_t expected) {
+        debugLog("manifest progress: %f", percentage(received, expected));
+      });
 }
 
 void SoalDownloader::ParseManifest(std::string text) {
@@ -160,8 +161,7 @@ void SoalDownloader::reportFailure() {
 }
 
 float SoalDownloader::percent() const {
-  // A server need not say how large a file is.
-  return std::min(percentage(totalReceived_, totalExpected_), 100.0F);
+  return percentage(totalReceived_, totalExpected_);
 }
 
 float SoalDownloader::percentByFile() const {

@@ -1,5 +1,7 @@
 #include "packets/store_layer.h"
 
+#include <limits>
+
 #include "frame/addresses.h"
 #include "frame/routes.h"
 #include "frame/screen.h"
@@ -14,6 +16,8 @@ namespace lumora {
 namespace {
 
 constexpr float kRowGap = 10;
+/// The tap tolerance of a list that is not to take a drag by itself.
+constexpr float kEndless = std::numeric_limits<float>::infinity();
 
 // From the middle of the screen.
 constexpr Vec2 kSpinner{0, 55};
@@ -124,6 +128,7 @@ void StoreLayer::moreClick(size_t row) {
   debugLog("Mulai moreclick");
   playTap();
   debugLog("%s", rows_[row].seeAll->name().c_str());
+  debugLog("berhasil parsing");
   const StoreCategory chosen = rows_[row].category();
   logCategory(chosen);
   onCategory_(chosen);
@@ -139,11 +144,44 @@ void StoreLayer::HasDownloadedItem(const std::string& location) {
   }
 }
 
+bool StoreLayer::takesOver(const Touch& touch) {
+  return page_ != nullptr && StillTapButton::hasWandered(touch);
+}
+
+void StoreLayer::onTouch(const Touch& touch) {
+  touch.phase == TouchPhase::moved ? onListTouchMoved(touch) : onListTouchEnded(touch);
+}
+
+void StoreLayer::onListTouchMoved(const Touch& touch) {
+  const Vec2 move = touch.location - touch.previous;
+  debugLog("angle: %f", std::atan2(move.y, move.x) / toRadians(1));
+  const bool steep = std::abs(move.y) > std::abs(move.x);
+  ScrollView* row = steep ? nullptr : rowListAt(touch.location);
+  debugLog("%s", row != nullptr ? "scroll list enabled" : "scroll enabled up");
+
+  ScrollView* list = row != nullptr ? row : page_;
+  list->grab(touch.finger);
+  list->onTouch(touch);
+}
+
+void StoreLayer::onListTouchEnded(const Touch& touch) {
+  page_->onTouch(touch);
+  for (const Row& row : rows_) row.list->onTouch(touch);
+}
+
+ScrollView* StoreLayer::rowListAt(Vec2 point) const {
+  for (const Row& row : rows_) {
+    if (row.list->toScreen()(row.list->box()).contains(point)) return row.list;
+  }
+  return nullptr;
+}
+
 void StoreLayer::buildPage(const StoreList& list) {
   const auto categories = static_cast<float>(list.categories.size());
-  Node* content =
-      addPage((list.spotlight ? banner::kHeight : 0) + categories * (category::kHeight + kRowGap))
-          ->content();
+  page_ =
+      addPage((list.spotlight ? banner::kHeight : 0) + categories * (category::kHeight + kRowGap));
+  page_->setTapTolerance(kEndless);
+  Node* content = page_->content();
 
   float top = content->height();
   const auto nextRow = [&](float rowHeight) -> Node& {
@@ -199,7 +237,8 @@ void StoreLayer::buildRow(Node& row, const StoreCategory& shown) {
   auto* list = row.add<ScrollView>({.at = Vec2{0, kListTop - card::kSize.height}},
                                    Size{width(), card::kSize.height}, ScrollView::Axis::horizontal);
   list->setContentSize({kCardPitch * static_cast<float>(shown.items.size()) + kMargins, 0});
-  list->setTapTolerance(StillTapButton::kTolerance);
+  list->setTapTolerance(kEndless);
+  added.list = list;
   Vec2 centre{kFirstCard, card::kSize.height / 2};
   for (const StoreItem& item : shown.items) {
     added.cards.push_back(buildCard(*list->content(), centre, item));

@@ -15,10 +15,15 @@ class StoreLayer : public StoreShelf {
 
   void HasDownloadedItem(const std::string& location) override;
 
+  /// The front takes every drag, and hands each move to the page or to the row under the finger.
+  bool takesOver(const Touch& touch) override;
+  void onTouch(const Touch& touch) override;
+
  private:
   struct Row {
     std::string name;
     Button* seeAll = nullptr;
+    ScrollView* list = nullptr;
     std::vector<const StoreCard*> cards = {};
 
     StoreCategory category() const;
@@ -29,6 +34,11 @@ class StoreLayer : public StoreShelf {
   static void retry();
   void moreClick(size_t row);
 
+  void onListTouchMoved(const Touch& touch);
+  void onListTouchEnded(const Touch& touch);
+  /// Null where there is no row.
+  ScrollView* rowListAt(Vec2 point) const;
+
   void buildPage(const StoreList& list);
   void buildBanner(Node& row, const StoreList::Spotlight& spotlight);
   void buildRow(Node& row, const StoreCategory& shown);
@@ -36,6 +46,7 @@ class StoreLayer : public StoreShelf {
 
   OnCategory onCategory_;
   Sprite* spinner_;
+  ScrollView* page_ = nullptr;  // Null until the list has arrived.
   std::vector<Row> rows_;
 };
 

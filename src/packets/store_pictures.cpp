@@ -34,6 +34,12 @@ Image thinnedOut(Image image) {
 
 }  // namespace
 
+StorePictures::StorePictures() {
+  debugLog("create downloader");
+  debugLog("create listener on progress");
+  debugLog("create listener on success");
+}
+
 void StorePictures::downloadIcon(const std::string& path, Source source, Owner owner,
                                  Receiver receiver) {
   const auto [found, isNew] = entries_.try_emplace(path);
@@ -55,12 +61,17 @@ void StorePictures::fetch(const std::string& path, Source source) {
     if (picture != path) debugLog("icon not found: %s", path.c_str());
     return deliver(path, runtime().textures().builtIn(picture));
   }
-  runtime().http().send(lifetime_.owner(), {urlOf(addresses().store, path)},
-                        [this, path](HttpResponse response) {
-                          if (response.ok())
-                            return onIconDownloaded(path, std::move(response.body));
-                          debugLog("error %s: %s", path.c_str(), response.error.c_str());
-                        });
+  runtime().http().send(
+      lifetime_.owner(), {urlOf(addresses().store, path)},
+      [this, path](HttpResponse response) {
+        if (response.ok()) {
+          return onIconDownloaded(path, std::move(response.body));
+        }
+        debugLog("error %s: %s", path.c_str(), response.error.c_str());
+      },
+      [path](uint64_t received, uint64_t expected) {
+        debugLog("progress %s: %f", path.c_str(), percentage(received, expected));
+      });
 }
 
 void StorePictures::onIconDownloaded(const std::string& path, std::string bytes) {

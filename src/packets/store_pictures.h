@@ -14,6 +14,8 @@ class StorePictures {
   using Receiver = std::function<void(const TexturePtr&)>;
   enum class Source { deviceOrServer, server };
 
+  StorePictures();
+
   /// `receiver` runs in a later frame, or never if the picture cannot be had.
   void downloadIcon(const std::string& path, Source source, Owner owner, Receiver receiver);
 

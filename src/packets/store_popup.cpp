@@ -85,7 +85,7 @@ void StorePopup::showProgress(float percent) {
   install_->setVisible(false);
   progress_->setVisible(true);
   bar_->setPercent(percent);
-  percent_->setText(MyHelper::ToString(std::round(percent)) + "%");
+  percent_->setText(percentText(percent));
 }
 
 void StorePopup::showButton() {

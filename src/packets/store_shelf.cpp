@@ -23,7 +23,7 @@ constexpr float kFreshStateSize = 20;
 
 void StillTapButton::onTouch(const Touch& touch) {
   Touch judged = touch;
-  if ((touch.location - touch.start).length() >= kTolerance) judged.phase = TouchPhase::cancelled;
+  if (hasWandered(touch)) judged.phase = TouchPhase::cancelled;
   Button::onTouch(judged);
 }
 

@@ -15,6 +15,10 @@ class StillTapButton : public Button {
 
   using Button::Button;
 
+  static bool hasWandered(const Touch& touch) {
+    return (touch.location - touch.start).length() >= kTolerance;
+  }
+
   void onTouch(const Touch& touch) override;
 };
 

@@ -37,7 +37,9 @@ StoreSoal::StoreSoal() {
   shelf_ = addFront();
 
   // Downloads that earlier screens started show on the cards and in the popup like any other.
-  for (const auto& download : downloads::running()) follow(*download);
+  for (const auto& download : downloads::running()) {
+    if (downloads::arrivingFor(download->location())) follow(*download);
+  }
 }
 
 void StoreSoal::onKeyReleased(Key key) {
@@ -67,7 +69,7 @@ void StoreSoal::slideTo(StoreShelf* next, float direction) {
 
 void StoreSoal::ShowDownload(const StoreItem& item, const TexturePtr& icon) {
   popup_->openFor(item, icon);
-  if (const auto download = downloads::runningFor(item.location)) {
+  if (const auto download = downloads::arrivingFor(item.location)) {
     popup_->showProgress(download->percentByFile());
   }
 }
@@ -98,10 +100,10 @@ void StoreSoal::pasangClick() {
         "hapus salah satu paket soal yang telah anda unduh.",
         "Perhatian");
   }
-  if (downloads::runningFor(popup_->location())) return;
+  if (downloads::arrivingFor(popup_->location())) return;
 
   const auto download = downloads::install(popup_->location());
-  popup_->showProgress(0);
+  popup_->showProgress(download->percentByFile());
   follow(*download);
   download->listen(owner(), SoalDownloader::EVENT_FINISHED,
                    [](const Variant&) { AdmobHelper::ShowAdInterstitial(); });

@@ -17,8 +17,12 @@ std::optional<int> optionalInt(const Variant& map, const char* key) {
 
 }  // namespace
 
+bool QuestionList::exists() const {
+  return list_->isList();
+}
+
 int QuestionList::size() const {
-  return static_cast<int>(list_->size());
+  return static_cast<int>(list_->asList().size());
 }
 
 Question QuestionList::at(int index) const {
@@ -46,17 +50,22 @@ QuestionList readQuestions(const Files& files, const std::string& file) {
 }
 
 Packet readPacket(const Files& files, const std::string& file) {
-  const auto root = files.propertyList(file);
-  if (!root || !root->contains("nama_mapel")) throw DataError(file, "nama_mapel");
-  const Variant& map = *root;
-  if (!map["data_soal"].isList()) throw DataError(file, "data_soal");
+  auto packet = packetIn(files.propertyList(file), file);
+  if (!packet) throw DataError(file, "nama_mapel");
+  if (!packet->questions.exists()) throw DataError(file, "data_soal");
+  return std::move(*packet);
+}
 
-  return {.subject = map["nama_mapel"].asString(),
-          .author = map["penulis"].asString(),
-          .icon = map["icon"].asString(),
-          .questions = {{root, &map["data_soal"]}, file},
-          .testQuestions = optionalInt(map, "ujian_soal"),
-          .testMinutes = optionalInt(map, "ujian_waktu")};
+std::optional<Packet> packetIn(const std::shared_ptr<const Variant>& root,
+                               const std::string& file) {
+  if (!root || !root->contains("nama_mapel")) return std::nullopt;
+  const Variant& map = *root;
+  return Packet{.subject = map["nama_mapel"].asString(),
+                .author = map["penulis"].asString(),
+                .icon = map["icon"].asString(),
+                .questions = {{root, &map["data_soal"]}, file},
+                .testQuestions = optionalInt(map, "ujian_soal"),
+                .testMinutes = optionalInt(map, "ujian_waktu")};
 }
 
 }  // namespace lumora

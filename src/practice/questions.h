@@ -38,6 +38,8 @@ class QuestionList {
   QuestionList(std::shared_ptr<const Variant> list, std::string file)
       : list_(std::move(list)), file_(std::move(file)) {}
 
+  /// False when the file has no list where its questions belong; it then has none.
+  bool exists() const;
   int size() const;
   Question at(int index) const;
 
@@ -60,5 +62,9 @@ struct Packet {
 
 QuestionList readQuestions(const Files& files, const std::string& file);
 Packet readPacket(const Files& files, const std::string& file);
+
+/// For those who only describe or judge a packet: nothing, and no error, when the parsed `file` is
+/// no packet, and a packet even when its questions do not exist. `root` may be null.
+std::optional<Packet> packetIn(const std::shared_ptr<const Variant>& root, const std::string& file);
 
 }  // namespace lumora

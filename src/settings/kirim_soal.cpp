@@ -42,6 +42,7 @@ constexpr float kFieldInset = 20;
 constexpr float kOneLineBox = 55;
 constexpr float kWrapWidth = 340;
 constexpr float kSendButtonY = 165;
+constexpr float kHeaderRise = 109;
 constexpr Seconds kBoxFade = 0.65s;
 
 constexpr TextStyle kCaption{.font = kTitleFont, .size = 36};
@@ -91,7 +92,7 @@ void KirimSoal::kirimClick() {
   playTap();
   FormFields form;
   for (std::size_t row = 0; row < kRows.size(); ++row) {
-    form.emplace_back(kRows[row].field, fields_[row]->text());
+    form.emplace_back(kRows[row].field, MyHelper::ToStringChar(fields_[row]->text().c_str()));
   }
   const std::string body = formEncode(form);
 
@@ -114,7 +115,8 @@ void KirimSoal::homeClick() {
   if (header_->isAnimating()) return;
 
   beginLeave();
-  header_->run(wait(0.5s), header_->rise(0.25s), leaveTo(routes::mainMenu, kFromPackets));
+  header_->run(wait(0.5s), moveTo(0.25s, {0, height() + kHeaderRise}),
+               leaveTo(routes::mainMenu, kFromPackets));
   for (const auto& part : form_->children()) part->run(fadeOut(0.5s));
 }
 

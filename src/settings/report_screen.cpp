@@ -23,8 +23,7 @@ ReportScreen::ReportScreen() {
   add<Backdrop>({});
   title_ = add<Header>({}, [this] { homeClick(); })->addTitle("Laporan Penggunaan");
   appear(title_);
-  list_ = add<ScrollView>({.at = Vec2{0, kBannerHeight}},
-                          Size{width(), height() - kHeaderHeight - kBannerHeight});
+  list_ = add<ScrollView>({.at = areaUnderHeader().origin}, areaUnderHeader().size);
   startMusic();
 }
 

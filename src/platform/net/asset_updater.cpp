@@ -116,10 +116,9 @@ void AssetUpdater::switchOver() {
 }
 
 bool AssetUpdater::tell(Kind kind, std::string message, std::string assetId) {
-  const double share = totalBytes_ > 0 ? static_cast<double>(receivedBytes_) / totalBytes_ : 0;
   const Owner self = lifetime_.owner();
   const Listener listener = listener_;
-  listener({kind, std::move(message), std::move(assetId), static_cast<float>(share * 100)});
+  listener({kind, std::move(message), std::move(assetId), percentage(receivedBytes_, totalBytes_)});
   return self.alive();
 }
 

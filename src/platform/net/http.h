@@ -45,6 +45,12 @@ struct HttpResponse {
   bool ok() const { return error.empty(); }
 };
 
+/// From 0 to 100. A server need not say how much will come, or keep to what it said.
+inline float percentage(uint64_t part, uint64_t whole) {
+  if (whole == 0) return 0;
+  return part < whole ? static_cast<float>(part) * 100 / static_cast<float>(whole) : 100;
+}
+
 /// Beyond any of these a transfer fails, so no server can hold it for ever or fill the device.
 struct HttpLimits {
   /// The longest silence, from the first attempt to connect onwards.

@@ -115,12 +115,14 @@ class HttpClient::Worker {
   }
 
   std::unique_ptr<Transfer> makeTransfer(const std::shared_ptr<Job>& job) {
-    if (const auto* request = std::get_if<HttpRequest>(&job->request)) {
-      return std::make_unique<Transfer>(*request, job->limits);
-    }
-    return std::make_unique<Transfer>(
-        std::get<FileRequest>(job->request), job->limits,
-        [this, job](uint64_t received, uint64_t expected) { report(job, received, expected); });
+    const auto onProgress = [this, job](uint64_t received, uint64_t expected) {
+      report(job, received, expected);
+    };
+    return std::visit(
+        [&](const auto& request) {
+          return std::make_unique<Transfer>(request, job->limits, onProgress);
+        },
+        job->request);
   }
 
   void endWhatIsOver() {
@@ -183,9 +185,9 @@ HttpClient::HttpClient(MainQueue& mainQueue) : mainQueue_(mainQueue) {}
 
 HttpClient::~HttpClient() = default;
 
-void HttpClient::send(Owner owner, HttpRequest request, Completion onDone) {
+void HttpClient::send(Owner owner, HttpRequest request, Completion onDone, Progress onProgress) {
   start(std::make_shared<Job>(std::move(owner), std::move(request), limits_, std::move(onDone),
-                              nullptr));
+                              std::move(onProgress)));
 }
 
 void HttpClient::download(Owner owner, FileRequest request, Completion onDone,

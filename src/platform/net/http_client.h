@@ -16,7 +16,7 @@ namespace lumora {
 class HttpClient {
  public:
   using Completion = std::function<void(HttpResponse response)>;
-  /// `expected` is 0 when the server has not said how much will come.
+  /// Called at most once a frame. `expected` is 0 when the server has not said how much will come.
   using Progress = std::function<void(uint64_t received, uint64_t expected)>;
 
   /// Further requests wait their turn, those into memory ahead of files: a screen is waiting.
@@ -27,8 +27,8 @@ class HttpClient {
   ~HttpClient();
 
   /// Fetches the answer into memory.
-  void send(Owner owner, HttpRequest request, Completion onDone);
-  /// Streams the answer into a file. Progress is reported at most once a frame.
+  void send(Owner owner, HttpRequest request, Completion onDone, Progress onProgress = {});
+  /// Streams the answer into a file.
   void download(Owner owner, FileRequest request, Completion onDone, Progress onProgress = {});
 
   /// Whether a transfer or its completion is outstanding.

@@ -29,8 +29,8 @@ bool isLoopback(const std::string& url) {
 
 }  // namespace
 
-Transfer::Transfer(const HttpRequest& request, const HttpLimits& limits)
-    : stall_(limits.stall), byteLimit_(limits.bodyBytes) {
+Transfer::Transfer(const HttpRequest& request, const HttpLimits& limits, Progress onProgress)
+    : stall_(limits.stall), byteLimit_(limits.bodyBytes), onProgress_(std::move(onProgress)) {
   configure(request.url, limits.timeForBody);
   for (const std::string& header : request.headers) {
     headers_.reset(curl_slist_append(headers_.release(), header.c_str()));
@@ -45,8 +45,8 @@ Transfer::Transfer(const HttpRequest& request, const HttpLimits& limits)
 Transfer::Transfer(FileRequest request, const HttpLimits& limits, Progress onProgress)
     : stall_(limits.stall),
       byteLimit_(limits.fileBytes),
-      file_(std::move(request)),
-      onProgress_(std::move(onProgress)) {
+      onProgress_(std::move(onProgress)),
+      file_(std::move(request)) {
   if (file_->expected) byteLimit_ = std::min(byteLimit_, file_->expected->size);
   configure(file_->url, limits.timeForFile);
 }
@@ -90,6 +90,7 @@ bool Transfer::receive(std::string_view bytes) {
   received_ += bytes.size();
   if (std::max(received_, announced) > byteLimit_) return fail("The answer is too large");
 
+  onProgress_(received_, announced);
   if (!file_) {
     response_.body += bytes;
     return true;
@@ -99,7 +100,6 @@ bool Transfer::receive(std::string_view bytes) {
     return fail("The file cannot be written");
   }
   if (file_->expected) digest_.add(bytes);
-  if (onProgress_) onProgress_(received_, announced);
   return true;
 }
 

@@ -18,7 +18,7 @@ class Transfer {
   /// `expected` is 0 while the server has not said how much will come.
   using Progress = std::function<void(uint64_t received, uint64_t expected)>;
 
-  Transfer(const HttpRequest& request, const HttpLimits& limits);
+  Transfer(const HttpRequest& request, const HttpLimits& limits, Progress onProgress);
   Transfer(FileRequest request, const HttpLimits& limits, Progress onProgress);
   /// Leaves no partial file behind.
   ~Transfer();
@@ -48,9 +48,9 @@ class Transfer {
   uint64_t byteLimit_;
   uint64_t received_ = 0;
   HttpResponse response_;
+  Progress onProgress_;
 
   std::optional<FileRequest> file_;
-  Progress onProgress_;
   Sha256 digest_;
   std::string partialPath_;
   std::unique_ptr<FILE, int (*)(FILE*)> partial_{nullptr, fclose};

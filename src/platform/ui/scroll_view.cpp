@@ -65,11 +65,16 @@ bool ScrollView::takesOver(const Touch& touch) {
   const bool catches = touch.phase == TouchPhase::began && std::abs(speed_) > kCatchingSpeed;
   if (!drags && !catches) return false;
 
-  finger_ = touch.finger;
+  grab(touch.finger);
+  return true;
+}
+
+void ScrollView::grab(std::int64_t finger) {
+  if (finger_) return;
+  finger_ = finger;
   speed_ = 0;
   target_.reset();
   startMoving();
-  return true;
 }
 
 void ScrollView::onTouch(const Touch& touch) {

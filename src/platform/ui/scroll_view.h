@@ -29,6 +29,10 @@ class ScrollView : public Node {
   /// How far a finger may wander before its tap becomes a drag.
   void setTapTolerance(float points) { tapTolerance_ = points; }
 
+  /// For a parent that shares a drag out among several views: this one now follows the touches of
+  /// `finger` that it is handed, unless it follows another finger already.
+  void grab(std::int64_t finger);
+
   bool takesTouches() const override { return true; }
   bool takesOver(const Touch& touch) override;
   void onTouch(const Touch& touch) override;

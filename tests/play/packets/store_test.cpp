@@ -126,6 +126,25 @@ TEST_F(Store, ANewerVersionIsOfferedAsAnUpdate) {
   EXPECT_EQ(installed().size(), 2);
 }
 
+TEST_F(Store, APacketDeletedDuringItsUpdateIsOfferedAgainAndNotMarked) {
+  preinstall(3);
+  stock("2");
+  for (const int number : {1, 2}) {
+    store.fail(SampleStore::packet(number), Fault::kStall);
+    downloads::update(SampleStore::packet(number));
+    PacketRegistry(settings()).remove({SampleStore::packet(number)});
+  }
+  pupil.open(routes::packetStore);
+  pupil.waitUntil([&] { return pupil.sees("Rak 0"); }, "the list");
+  tapAndWait("paketsoal/lihat_semua.png");
+  startInstalling("Paket 2");
+  store.heal();
+  settle();
+
+  EXPECT_EQ(pupil.findAll("TERPASANG").size(), 1);
+  EXPECT_THAT(installed(), ElementsAre(SampleStore::packet(0), SampleStore::packet(2)));
+}
+
 TEST_F(Store, AListThatIsNoneOffersAnotherTry) {
   for (const Fault fault : {Fault::kServerError, Fault::kLie}) {
     store.fail("list.manifest", fault, 1);
@@ -151,6 +170,10 @@ TEST_F(Store, ASwipeScrollsTheRowOrThePageAndOpensNothing) {
   pupil.drag(middle, middle + Vec2{30, 100}, 0.3s, 0.5s);
   EXPECT_EQ(card().x, middle.x);
   EXPECT_GT(card().y, middle.y + 80);
+  const Vec2 raised = card();
+  pupil.drag({100, 1100}, {400, 1050}, 0.3s,
+             0.5s);  // However flat, on the banner it is the page's.
+  EXPECT_NEAR(card().y, raised.y - 50, 5);
   EXPECT_THAT(device.sounds, IsEmpty());
 
   pupil.tapAt({300, 1000});

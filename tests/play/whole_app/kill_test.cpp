@@ -219,7 +219,7 @@ TEST_F(Kills, AnInstallationIsWholeOrNothing) {
   expectWholeOrNothing([] {}, install,
                        [&] {
                          // Files that no registry names are not seen, and are replaced next time.
-                         const bool listed = !PacketRegistry(settings()).isEmpty();
+                         const bool listed = !PacketRegistry(settings()).paths().empty();
                          return valuesOf({keys::kPacketRegistry, keys::PacketVersionKey(packet),
                                           keys::PacketDateKey(packet)}) +
                                 (listed ? filesIn("paket") : "");
