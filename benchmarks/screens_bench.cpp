@@ -12,7 +12,7 @@ namespace {
 
 std::string resultOfFirstSubject() {
   const Files& files = runtime().files();
-  const QuestionList questions = readQuestions(files, readClass(files, 0).level(0).questionFile);
+  const SoalPlist questions = readQuestions(files, readClass(files, 0).level(0).questionFile);
   HasilXml result;
   for (int index = 0; index < questions.size(); ++index) {
     result.addAnswered(questions.at(index), questions.at(index).answers[index % 2]);

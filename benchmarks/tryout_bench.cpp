@@ -12,7 +12,7 @@ namespace {
 /// A review of `count` shipped questions, pictures included, of which every third went wrong.
 SceneFactory reviewOf(int count) {
   const Files& files = runtime().files();
-  const QuestionList questions = readQuestions(files, readClass(files, 0).level(2).questionFile);
+  const SoalPlist questions = readQuestions(files, readClass(files, 0).level(2).questionFile);
   HasilXml result;
   for (int index = 0; index < count; ++index) {
     const Question question = questions.at(index % questions.size());

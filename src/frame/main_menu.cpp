@@ -5,7 +5,6 @@
 #include "frame/dialog.h"
 #include "frame/look.h"
 #include "frame/motions.h"
-#include "frame/routes.h"
 #include "frame/sounds.h"
 #include "platform/audio/audio.h"
 #include "platform/core/random.h"
@@ -91,27 +90,26 @@ void MainMenu::playSubtitleVoice() {
 }
 
 void MainMenu::mainclick() {
-  leaveWithTitle(routes::classHub);
+  leaveWithTitle(openStage);
 }
 
 void MainMenu::tryOutClick() {
-  leaveWithTitle(routes::tryOutList);
+  leaveWithTitle(openUjian);
 }
 
 void MainMenu::istirahatClick() {
-  leaveWithTitle(routes::gameChooser);
+  leaveWithTitle(openPilihBermain);
 }
 
 void MainMenu::settingClick() {
   clearStage();
   // The title stays: the settings screen shows it in the same place.
-  title_->run(wait(kPopTime + 0.1s), leaveTo(routes::settings, kFromMainMenu));
+  title_->run(wait(kPopTime + 0.1s), call(openSetting));
 }
 
-void MainMenu::leaveWithTitle(SceneFactory branch) {
+void MainMenu::leaveWithTitle(void (*openBranch)()) {
   clearStage();
-  title_->run(moveTo(kPopTime, aboveScreen(), Ease::backIn), wait(0.1s),
-              leaveTo(std::move(branch), kFromMainMenu));
+  title_->run(moveTo(kPopTime, aboveScreen(), Ease::backIn), wait(0.1s), call(openBranch));
 }
 
 void MainMenu::clearStage() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/routes.h"
 #include "frame/screen.h"
 
 namespace lumora {
@@ -24,8 +25,12 @@ class MainMenu : public Screen {
   void tryOutClick();
   void istirahatClick();
   void settingClick();
-  void leaveWithTitle(SceneFactory branch);
+  void leaveWithTitle(void (*openBranch)());
   void clearStage();
+  static void openStage() { goTo(routes::classHub, kFromMainMenu); }
+  static void openUjian() { goTo(routes::tryOutList, kFromMainMenu); }
+  static void openPilihBermain() { goTo(routes::gameChooser, kFromMainMenu); }
+  static void openSetting() { goTo(routes::settings, kFromMainMenu); }
 
   void onBack() override;
   void tidakClick();

@@ -1,6 +1,7 @@
 #include "frame/screen.h"
 
 #include "platform/core/main_queue.h"
+#include "platform/scene/color_layer.h"
 #include "platform/scene/director.h"
 #include "platform/ui/message_box.h"
 
@@ -23,6 +24,13 @@ Action leaveTo(SceneFactory route) {
 
 Action leaveTo(SceneFactory route, PrevScene from) {
   return call([route = std::move(route), from] { goTo(route, from); });
+}
+
+Node* addShade(Node& parent) {
+  constexpr float kOpacity = 100;
+  Node* shade = parent.add<ColorLayer>({.opacity = 0}, kBlack, parent.size());
+  shade->run(fadeTo(0.5s, kOpacity));
+  return shade;
 }
 
 std::function<void(int)> percentShownOn(Label* label, const char* text) {

@@ -37,6 +37,9 @@ void goTo(SceneFactory route, PrevScene from);
 Action leaveTo(SceneFactory route);
 Action leaveTo(SceneFactory route, PrevScene from);
 
+/// Darkens all that `parent` shows so far, for what is added after it to stand out.
+Node* addShade(Node& parent);
+
 /// A function, for a background task to call, that has `label` show `text` and a percentage.
 std::function<void(int percent)> percentShownOn(Label* label, const char* text);
 

@@ -48,7 +48,7 @@ ScenePtr Bermain::createScene(const std::string& packet) {
 }
 
 Bermain::Bermain(const std::string& packet) : set_(files(), settings(), packet) {
-  const QuestionList questions = set_.readQuestions();
+  const SoalPlist questions = set_.readQuestions();
   const Question question = questions.at(index_);
   count_ = questions.size();
 
@@ -67,7 +67,7 @@ Bermain::Bermain(const std::string& packet) : set_(files(), settings(), packet) 
 
 void Bermain::addHeader() {
   header_ = add<Header>({.z = kHeaderZ}, [this] { homeClick(); });
-  hearts_ = header_->add<LivesRow>({.at = header_->size().centre()}, set_.lives());
+  hati_ = header_->add<LivesRow>({.at = header_->size().centre()}, set_.lives());
   share_ = header_->add<Button>(
       {.at = Vec2{width() - kShareMargin, header_->height() / 2}, .anchor = anchor::kRight},
       ButtonLook{"bermain/share.png", "bermain/share2.png"}, screenshot::shareClick);
@@ -87,7 +87,7 @@ void Bermain::addCard(const Question& question) {
 void Bermain::addGameOver() {
   gameOver_ = add<PracticeDialog>(
       {}, [this] { yaClick(); }, [this] { tidakClick(); });
-  expression_ = gameOver_->add<Sprite>(
+  ekspresi_ = gameOver_->add<Sprite>(
       {.at = Vec2{width() / 2, height() - kExpressionDepth}, .scale = 0, .z = Dialog::kOnShadeZ},
       kTryAgainPicture);
 }
@@ -155,9 +155,9 @@ void Bermain::answerRight(AnswerButton& answer) {
 }
 
 void Bermain::answerWrong(AnswerButton& answer) {
-  expression_->setPicture(set_.lives() > 1 ? kTryAgainPicture : kGameOverPicture);
-  expression_->stopActions();
-  expression_->run(grow());
+  ekspresi_->setPicture(set_.lives() > 1 ? kTryAgainPicture : kGameOverPicture);
+  ekspresi_->stopActions();
+  ekspresi_->run(grow());
   card_->showVerdict(answer, call([this] { wrong(); }));
   if (firstChoice_ != nullptr) card_->markAlsoWrong(*firstChoice_);
 }
@@ -177,13 +177,13 @@ void Bermain::wrong() {
   const int lives = set_.lives();
   if (lives <= 1) return openGameOver();
   set_.setLives(lives - 1);
-  expression_->run(withdraw());
+  ekspresi_->run(withdraw());
   offerQuestionAgain(lives - 1);
 }
 
 void Bermain::offerQuestionAgain(int lives) {
-  hearts_->show(lives);
-  for (AnswerButton* answer : card_->answers()) answer->highlight(AnswerButton::Highlight::none);
+  hati_->show(lives);
+  for (AnswerButton* answer : card_->opsi()) answer->highlight(AnswerButton::Highlight::none);
   enter(Phase::answering);
 }
 
@@ -192,7 +192,7 @@ void Bermain::offerQuestionAgain(int lives) {
 void Bermain::openGameOver() {
   // At once, so that closing the app here costs the pupil nothing.
   set_.setLives(kFullLives);
-  hearts_->show(0);
+  hati_->show(0);
   gameOver_->setTexts("Game Over", kGameOverText);
   gameOver_->open();
   enter(Phase::gameOver);
@@ -207,8 +207,8 @@ void Bermain::lanjutMain() {
   if (phase_ != Phase::gameOver) return;
   enter(Phase::resuming);
   gameOver_->close();
-  expression_->run(together({withdraw(), wait(kPopTime)}),
-                   call([this] { offerQuestionAgain(kFullLives); }));
+  ekspresi_->run(together({withdraw(), wait(kPopTime)}),
+                 call([this] { offerQuestionAgain(kFullLives); }));
 }
 
 void Bermain::tidakClick() {
@@ -216,7 +216,7 @@ void Bermain::tidakClick() {
   if (!gameOver_->isOpen()) return;
   set_.lockAgain(count_);
   lockAnswers();
-  expression_->run(withdraw());
+  ekspresi_->run(withdraw());
   gameOver_->close([this] { leaveToGrid(); });
 }
 
@@ -259,7 +259,7 @@ void Bermain::clearAway() {
   gameOver_->close();
   card_->dismissAnswers();
   shrinkAway(hints_->buttons());
-  expression_->run(fadeOut(0.125s));
+  ekspresi_->run(fadeOut(0.125s));
 }
 
 void Bermain::finishSet() {

@@ -64,12 +64,12 @@ class Bermain : public Screen {
   AnswerButton* firstChoice_ = nullptr;
 
   Header* header_ = nullptr;
-  LivesRow* hearts_ = nullptr;
+  LivesRow* hati_ = nullptr;  ///< The hearts.
   Node* share_ = nullptr;
   QuestionCard* card_ = nullptr;
   Hints* hints_ = nullptr;
   PracticeDialog* gameOver_ = nullptr;
-  Sprite* expression_ = nullptr;
+  Sprite* ekspresi_ = nullptr;  ///< The face that a wrong answer brings up.
   ToolsPanel* tools_ = nullptr;
 };
 

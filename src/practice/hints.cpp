@@ -62,7 +62,7 @@ constexpr TextStyle kStockText{.font = kTitleFont, .size = 40, .outline = {{6, 6
 Hints::Hints(QuestionCard& card, std::function<void()> onChange)
     : card_(card),
       onChange_(std::move(onChange)),
-      stock_(runtime().settings().getInt(keys::kHints, kFirstStock)),
+      total_hint_(runtime().settings().getInt(keys::kHints, kFirstStock)),
       dialog_(add<PracticeDialog>(
           {}, [this] { yaClick(); }, [this] { tidakClick(); })) {
   addButtons();
@@ -82,26 +82,26 @@ void Hints::addButtons() {
   Button& stock = *buttons_[kStockButton];
   stock.setAnchor(kStockButtonAnchor);
   stock.setEnabled(false);
-  stockLabel_ = stock.add<Label>(
+  hint_teks_ = stock.add<Label>(
       {.at = MyHelper::ToNormal(kStockInButton, stock.size()), .anchor = anchor::kLeft},
-      MyHelper::ToString(stock_), kStockText);
+      MyHelper::ToString(total_hint_), kStockText);
 }
 
 MoreHintsBox& Hints::box() {
   if (box_ == nullptr) {
     box_ = add<MoreHintsBox>(
-        {}, [this](int hints) { setStock(stock_ + hints); },
+        {}, [this](int hints) { setStock(total_hint_ + hints); },
         [this] {
           offerAgain();
           onChange_();
         });
-    box_->showStock(stock_);
+    box_->showStock(total_hint_);
   }
   return *box_;
 }
 
 void Hints::enableButtons(bool enabled) {
-  const auto wrongAnswers = std::ssize(card_.answers()) - 1;
+  const auto wrongAnswers = std::ssize(card_.opsi()) - 1;
   for (int kind = 0; kind < kStockButton; ++kind) {
     buttons_[kind]->setEnabled(enabled && !given_ &&
                                wrongAnswers >= kKinds[kind].wrongAnswersNeeded);
@@ -131,13 +131,13 @@ void Hints::hintClick(int button) {
 
   if (button == kStockButton) {
     box().open();
-  } else if (stock_ < 1) {
+  } else if (total_hint_ < 1) {
     showMessage(
         "Bantuan telah habis, silakan menekan tombol bantuan (gambar lampu) untuk menambah jumlah "
         "bantuan",
         "Bantuan Habis!");
   } else {
-    chosenKind_ = button;
+    index_hint_ = button;
     dialog_->setTexts(kKinds[button].title, kKinds[button].text);
     dialog_->open();
   }
@@ -159,7 +159,7 @@ void Hints::habisCloseIklan() {
 }
 
 void Hints::showDialogHint() {
-  const auto grant = [this] { give(kKinds[chosenKind_].cost); };
+  const auto grant = [this] { give(kKinds[index_hint_].cost); };
   if (dialog_->isOpen()) {
     dialog_->close(grant);
   } else if (!dialog_->isShown()) {  // Otherwise the pupil has just answered it.
@@ -168,16 +168,16 @@ void Hints::showDialogHint() {
 }
 
 void Hints::give(int cost) {
-  setStock(stock_ - cost);
-  const int removes = kKinds[chosenKind_].removes;
-  if (removes == 0) chooseTwo_ = true;
+  setStock(total_hint_ - cost);
+  const int removes = kKinds[index_hint_].removes;
+  if (removes == 0) boleh_pilih2_ = true;
   ruleOut(removes);
   given_ = true;
   onChange_();
 }
 
 void Hints::ruleOut(int count) {
-  std::vector<AnswerButton*> wrong = card_.answers();
+  std::vector<AnswerButton*> wrong = card_.opsi();
   std::erase_if(wrong, [](auto* answer) { return answer->isRight() || answer->isRuledOut(); });
   std::ranges::shuffle(wrong, runtime().random().engine());
   wrong.resize(std::min<std::size_t>(wrong.size(), count));
@@ -185,15 +185,15 @@ void Hints::ruleOut(int count) {
 }
 
 void Hints::addHintAmount() {
-  if (stock_ > kFullStock - MoreHintsBox::kVideoReward) return;
-  setStock(stock_ + MoreHintsBox::kVideoReward);
+  if (total_hint_ > kFullStock - MoreHintsBox::kVideoReward) return;
+  setStock(total_hint_ + MoreHintsBox::kVideoReward);
   box().showRewardPage(true);
 }
 
 void Hints::setStock(int hints) {
-  stock_ = hints;
+  total_hint_ = hints;
   runtime().settings().set(keys::kHints, hints);
-  stockLabel_->setText(MyHelper::ToString(hints));
+  hint_teks_->setText(MyHelper::ToString(hints));
   if (box_ != nullptr) box_->showStock(hints);
 }
 

@@ -32,7 +32,7 @@ class Hints : public Node {
   void dismissDialog();
 
   /// Whether the pupil may give two answers at once.
-  bool boleh_pilih2() const { return chooseTwo_; }
+  bool boleh_pilih2() const { return boleh_pilih2_; }
 
   /// The host grants the hint that was chosen last, at its cost.
   void showDialogHint();
@@ -54,12 +54,12 @@ class Hints : public Node {
 
   QuestionCard& card_;
   std::function<void()> onChange_;
-  int stock_;
-  int chosenKind_ = 0;
+  int total_hint_;      ///< The stock.
+  int index_hint_ = 0;  ///< The kind that was chosen last.
   bool given_ = false;
-  bool chooseTwo_ = false;
+  bool boleh_pilih2_ = false;
   std::vector<Button*> buttons_;
-  Label* stockLabel_ = nullptr;
+  Label* hint_teks_ = nullptr;  ///< Shows the stock.
   PracticeDialog* dialog_;
   MoreHintsBox* box_ = nullptr;  ///< Built when first needed.
 };

@@ -61,7 +61,7 @@ MoreHintsBox::MoreHintsBox(std::function<void(int)> onEarned, std::function<void
   panel()->add<Button>({.at = inBox(kClose)}, ButtonLook{"hint/b_exit.png"},
                        [this] { closeClick(); });
   panel()->add<Sprite>({.at = inBox(kStockBar)}, "hint/diamond-bar.png");
-  stock_ =
+  hint_teks2_ =
       panel()->add<Label>({.at = inBox(kStock)}, "", TextStyle{.font = kTitleFont, .size = 36});
 }
 
@@ -81,7 +81,7 @@ Node* MoreHintsBox::addPage(std::string title) {
 
 void MoreHintsBox::addRowsPage() {
   using namespace rows;
-  rowsPage_ = addPage("Dapatkan Tambahan Bantuan");
+  hint_layer1_ = addPage("Dapatkan Tambahan Bantuan");
   addAdsTag(*addRow(0, kVideoTint, kVideoReward, "hint/ads", viewIklan).button);
   like_ = addRow(1, kLikeTint, kVisitReward, "hint/like", [this] { likeFacebook(); });
   follow_ = addRow(2, kFollowTint, kVisitReward, "hint/follow", [this] { followTwitter(); });
@@ -94,45 +94,45 @@ MoreHintsBox::Row MoreHintsBox::addRow(int index, Color tint, int reward,
                                        const std::string& picture, std::function<void()> click) {
   using namespace rows;
   const auto at = [&](float x) { return inBox({x, kFirstY + kStep * static_cast<float>(index)}); };
-  Node* band = rowsPage_->add<Sprite>({.at = at(kBandX), .opacity = kBandOpacity, .tint = tint},
-                                      "hint/box5.png");
-  rowsPage_->add<Sprite>({.at = at(kIconX)}, kHintIcon);
-  rowsPage_->add<Label>({.at = at(kRewardX)}, MyHelper::ToString(reward) + " Bantuan",
-                        TextStyle{.font = kTitleFont, .size = 48});
-  return {band, rowsPage_->add<Button>({.at = at(kButtonX)},
-                                       ButtonLook{picture + ".png", picture + "2.png"},
-                                       std::move(click))};
+  Node* band = hint_layer1_->add<Sprite>({.at = at(kBandX), .opacity = kBandOpacity, .tint = tint},
+                                         "hint/box5.png");
+  hint_layer1_->add<Sprite>({.at = at(kIconX)}, kHintIcon);
+  hint_layer1_->add<Label>({.at = at(kRewardX)}, MyHelper::ToString(reward) + " Bantuan",
+                           TextStyle{.font = kTitleFont, .size = 48});
+  return {band, hint_layer1_->add<Button>({.at = at(kButtonX)},
+                                          ButtonLook{picture + ".png", picture + "2.png"},
+                                          std::move(click))};
 }
 
 void MoreHintsBox::addRewardPage() {
   using namespace reward;
-  rewardPage_ = addPage("Bantuan");
-  rewardPage_->add<Label>({.at = inBox(kMessage), .anchor = anchor::kTop},
-                          "Kamu mendapatkan 5 buah Bantuan tambahan. Lihat iklan lagi untuk "
-                          "mendapatkan Bantuan kembali.",
-                          TextStyle{.font = kTitleFont,
-                                    .size = 36,
-                                    .color = kBlack,
-                                    .wrapWidth = rewardPage_->width() - kMessageMargins,
-                                    .align = Align::centre});
-  rewardPage_->add<Sprite>({.at = inBox(kIcon)}, kHintIcon);
-  rewardPage_->add<Label>({.at = inBox(kCount)}, "x 5", kCountText);
+  hint_layer2_ = addPage("Bantuan");
+  hint_layer2_->add<Label>({.at = inBox(kMessage), .anchor = anchor::kTop},
+                           "Kamu mendapatkan 5 buah Bantuan tambahan. Lihat iklan lagi untuk "
+                           "mendapatkan Bantuan kembali.",
+                           TextStyle{.font = kTitleFont,
+                                     .size = 36,
+                                     .color = kBlack,
+                                     .wrapWidth = hint_layer2_->width() - kMessageMargins,
+                                     .align = Align::centre});
+  hint_layer2_->add<Sprite>({.at = inBox(kIcon)}, kHintIcon);
+  hint_layer2_->add<Label>({.at = inBox(kCount)}, "x 5", kCountText);
   auto* video =
-      rewardPage_->add<Button>({.at = inBox(kVideo)}, ButtonLook{"hint/box2.png"}, MoreAds);
+      hint_layer2_->add<Button>({.at = inBox(kVideo)}, ButtonLook{"hint/box2.png"}, MoreAds);
   video->add<Sprite>({.at = video->size().centre()}, "hint/video.png");
 }
 
 void MoreHintsBox::showStock(int hints) {
-  stock_->setText(MyHelper::ToString(hints));
+  hint_teks2_->setText(MyHelper::ToString(hints));
 }
 
 void MoreHintsBox::showRewardPage(bool shown) {
-  rowsPage_->setVisible(!shown);
-  rewardPage_->setVisible(shown);
+  hint_layer1_->setVisible(!shown);
+  hint_layer2_->setVisible(shown);
 }
 
 void MoreHintsBox::closeClick() {
-  if (rewardPage_->visible()) return showRewardPage(false);
+  if (hint_layer2_->visible()) return showRewardPage(false);
   playTap();
   close(onClosed_);
 }

@@ -40,11 +40,11 @@ class MoreHintsBox : public Dialog {
 
   std::function<void(int)> onEarned_;
   std::function<void()> onClosed_;
-  Node* rowsPage_ = nullptr;
-  Node* rewardPage_ = nullptr;
+  Node* hint_layer1_ = nullptr;  ///< The page of rows.
+  Node* hint_layer2_ = nullptr;  ///< The page after a reward.
   Row like_;
   Row follow_;
-  Label* stock_;
+  Label* hint_teks2_;  ///< Shows the stock.
 };
 
 }  // namespace lumora

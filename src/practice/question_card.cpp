@@ -56,8 +56,8 @@ QuestionCard::QuestionCard(Margins margins, std::function<void(AnswerButton&)> o
 
 void QuestionCard::show(const Question& question, int position, int count) {
   panel_->removeChildren();
-  for (AnswerButton* answer : answers_) answer->removeFromParent();
-  answers_.clear();
+  for (AnswerButton* answer : opsi_) answer->removeFromParent();
+  opsi_.clear();
 
   fillPanel(question);
   addCounter(position, count);
@@ -113,40 +113,40 @@ void QuestionCard::addAnswers(const Question& question) {
       playTap();
       if (!showsVerdict()) opsiClick_(*answer);
     });
-    answers_.push_back(answer);
+    opsi_.push_back(answer);
   }
 }
 
 void QuestionCard::arrange() {
   const float answersDepth = margins_.abovePanel + panel_->height() + margins_.aboveAnswers;
   float total = answersDepth - kBetweenAnswers + margins_.belowAnswers + kBannerHeight;
-  for (const Node* answer : answers_) total += answer->height() + kBetweenAnswers;
+  for (const Node* answer : opsi_) total += answer->height() + kBetweenAnswers;
   setContentSize({width(), std::floor(total)});
 
   const float middle = width() / 2;
   panel_->setPosition({middle, content()->height() - margins_.abovePanel});
   float top = content()->height() - answersDepth;
-  for (Node* answer : answers_) {
+  for (Node* answer : opsi_) {
     answer->setPosition({middle, top - answer->height() / 2});
     top -= answer->height() + kBetweenAnswers;
   }
 }
 
 void QuestionCard::popInAnswers() {
-  for (int place = 0; Node * answer : answers_) popIn(answer, kPopTime + kListStagger * place++);
+  for (int place = 0; Node * answer : opsi_) popIn(answer, kPopTime + kListStagger * place++);
 }
 
 void QuestionCard::dismissAnswers() {
-  shrinkAway(answers_);
+  shrinkAway(opsi_);
   mark_->run(scaleTo(0.125s, 0));
 }
 
 AnswerButton& QuestionCard::rightAnswer() const {
-  return **std::ranges::find_if(answers_, &AnswerButton::isRight);
+  return **std::ranges::find_if(opsi_, &AnswerButton::isRight);
 }
 
 void QuestionCard::enableAnswers(bool enabled) {
-  for (AnswerButton* answer : answers_) answer->setEnabled(enabled);
+  for (AnswerButton* answer : opsi_) answer->setEnabled(enabled);
 }
 
 void QuestionCard::showVerdict(AnswerButton& answer, Action then) {

@@ -31,8 +31,8 @@ class QuestionCard : public ScrollView {
 
   /// Anchored at the middle of its top edge.
   Node* panel() const { return panel_; }
-  /// From the top down.
-  const std::vector<AnswerButton*>& answers() const { return answers_; }
+  /// The answers, from the top down.
+  const std::vector<AnswerButton*>& opsi() const { return opsi_; }
   AnswerButton& rightAnswer() const;
   void enableAnswers(bool enabled);
 
@@ -53,7 +53,7 @@ class QuestionCard : public ScrollView {
   std::function<void(AnswerButton&)> opsiClick_;
   Sprite* panel_;
   Sprite* mark_;
-  std::vector<AnswerButton*> answers_;
+  std::vector<AnswerButton*> opsi_;
 };
 
 /// How a verdict's picture comes and goes.

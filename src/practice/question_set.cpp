@@ -14,7 +14,7 @@ QuestionSet::QuestionSet(const Files& files, SettingsStore& settings, std::strin
   questionFile_ = entry.level(level_).questionFile;
 }
 
-QuestionList QuestionSet::readQuestions() const {
+SoalPlist QuestionSet::readQuestions() const {
   return isBuiltIn() ? lumora::readQuestions(files_, questionFile_)
                      : readPacket(files_, packet_).questions;
 }

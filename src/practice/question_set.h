@@ -24,7 +24,7 @@ class QuestionSet {
   const std::string& packet() const { return packet_; }
   bool isBuiltIn() const { return packet_.empty(); }
 
-  QuestionList readQuestions() const;
+  SoalPlist readQuestions() const;
   /// One for each question.
   std::vector<QuestionState> states() const;
 

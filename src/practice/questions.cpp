@@ -17,15 +17,15 @@ std::optional<int> optionalInt(const Variant& map, const char* key) {
 
 }  // namespace
 
-bool QuestionList::exists() const {
+bool SoalPlist::exists() const {
   return list_->isList();
 }
 
-int QuestionList::size() const {
+int SoalPlist::size() const {
   return static_cast<int>(list_->asList().size());
 }
 
-Question QuestionList::at(int index) const {
+Question SoalPlist::at(int index) const {
   if (index < 0 || index >= size()) throw DataError(file_, "question " + std::to_string(index));
   const Variant& map = list_->asList()[index];
 
@@ -43,29 +43,29 @@ Question QuestionList::at(int index) const {
   return question;
 }
 
-QuestionList readQuestions(const Files& files, const std::string& file) {
+SoalPlist readQuestions(const Files& files, const std::string& file) {
   auto root = files.propertyList(file);
   if (!root || !root->isList()) throw DataError(file, "the list of questions");
   return {std::move(root), file};
 }
 
-Packet readPacket(const Files& files, const std::string& file) {
+PaketPlist readPacket(const Files& files, const std::string& file) {
   auto packet = packetIn(files.propertyList(file), file);
   if (!packet) throw DataError(file, "nama_mapel");
   if (!packet->questions.exists()) throw DataError(file, "data_soal");
   return std::move(*packet);
 }
 
-std::optional<Packet> packetIn(const std::shared_ptr<const Variant>& root,
-                               const std::string& file) {
+std::optional<PaketPlist> packetIn(const std::shared_ptr<const Variant>& root,
+                                   const std::string& file) {
   if (!root || !root->contains("nama_mapel")) return std::nullopt;
   const Variant& map = *root;
-  return Packet{.subject = map["nama_mapel"].asString(),
-                .author = map["penulis"].asString(),
-                .icon = map["icon"].asString(),
-                .questions = {{root, &map["data_soal"]}, file},
-                .testQuestions = optionalInt(map, "ujian_soal"),
-                .testMinutes = optionalInt(map, "ujian_waktu")};
+  return PaketPlist{.subject = map["nama_mapel"].asString(),
+                    .author = map["penulis"].asString(),
+                    .icon = map["icon"].asString(),
+                    .questions = {{root, &map["data_soal"]}, file},
+                    .testQuestions = optionalInt(map, "ujian_soal"),
+                    .testMinutes = optionalInt(map, "ujian_waktu")};
 }
 
 }  // namespace lumora

@@ -27,15 +27,14 @@ struct Question {
   std::vector<Answer> answers;
 
   const Answer& rightAnswer() const { return answers[kRightCode]; }
-  int wrongAnswerCount() const { return static_cast<int>(answers.size()) - 1; }
 };
 
 /// The questions of one file. It shares the parsed file with the cache and reads a question only
 /// when asked for it, so a long file costs no more than a short one, and one broken question does
 /// not take the others with it.
-class QuestionList {
+class SoalPlist {
  public:
-  QuestionList(std::shared_ptr<const Variant> list, std::string file)
+  SoalPlist(std::shared_ptr<const Variant> list, std::string file)
       : list_(std::move(list)), file_(std::move(file)) {}
 
   /// False when the file has no list where its questions belong; it then has none.
@@ -48,11 +47,12 @@ class QuestionList {
   std::string file_;
 };
 
-struct Packet {
+/// What a packet file holds.
+struct PaketPlist {
   std::string subject;
   std::string author;
   std::string icon;
-  QuestionList questions;
+  SoalPlist questions;
 
   /// The size of its try-out, as the file states it. Practice needs neither, so the try-out checks
   /// them.
@@ -60,11 +60,12 @@ struct Packet {
   std::optional<int> testMinutes;
 };
 
-QuestionList readQuestions(const Files& files, const std::string& file);
-Packet readPacket(const Files& files, const std::string& file);
+SoalPlist readQuestions(const Files& files, const std::string& file);
+PaketPlist readPacket(const Files& files, const std::string& file);
 
 /// For those who only describe or judge a packet: nothing, and no error, when the parsed `file` is
 /// no packet, and a packet even when its questions do not exist. `root` may be null.
-std::optional<Packet> packetIn(const std::shared_ptr<const Variant>& root, const std::string& file);
+std::optional<PaketPlist> packetIn(const std::shared_ptr<const Variant>& root,
+                                   const std::string& file);
 
 }  // namespace lumora

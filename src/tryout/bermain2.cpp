@@ -153,7 +153,7 @@ void Bermain2::hitung(Seconds elapsed) {
 void Bermain2::showSoal() {
   const int position = test_.answeredCount();
   card_->show(test_.question(position), position, test_.count());
-  logCard(test_.question(position), card_->answers(), position == 0);
+  logCard(test_.question(position), card_->opsi(), position == 0);
   for (int column = 0; Node * badge : badges_) {
     badge->setPosition({width() / 2 + offsetInRow(column++, 2, kBadgeStep),
                         card_->content()->height() - kBadgeDepth});
@@ -181,12 +181,12 @@ void Bermain2::reload() {
 
   const auto turnOver = [this] {
     showSoal();
-    for (Node* answer : card_->answers()) {
+    for (Node* answer : card_->opsi()) {
       answer->setScale(kEdgeOn);
       answer->run(scaleTo(kHalfFlip, 1));
     }
   };
-  for (Node* answer : card_->answers()) answer->run(scaleTo(kHalfFlip, kEdgeOn));
+  for (Node* answer : card_->opsi()) answer->run(scaleTo(kHalfFlip, kEdgeOn));
   card_->panel()->run(scaleTo(kHalfFlip, kEdgeOn), call(turnOver), scaleTo(kHalfFlip, 1),
                       call([this] { enter(Phase::asking); }));
 }

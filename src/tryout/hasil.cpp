@@ -13,7 +13,6 @@
 namespace lumora {
 namespace {
 
-constexpr float kShade = 100;
 constexpr float kSecondRayTurn = 23;
 constexpr Size kBox{600, 740};
 constexpr Color kScoreRed{232, 25, 25};
@@ -48,8 +47,7 @@ Hasil::Hasil(int benar, int salah, std::string xml_pembahasan, std::string plist
   debugLog("Hasil: %s", xml_pembahasan_.c_str());
 
   add<Backdrop>({});
-  shade_ = add<ColorLayer>({.opacity = 0}, kBlack, size());
-  shade_->run(fadeTo(0.5s, kShade));
+  shade_ = addShade(*this);
   for (Node*& ray : rays_) {
     ray = add<Sprite>({.at = size().centre(), .scale = 0}, "result/sinar.png");
   }

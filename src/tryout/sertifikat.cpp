@@ -18,7 +18,6 @@
 namespace lumora {
 namespace {
 
-constexpr float kShade = 100;
 constexpr float kShareDrop = 37;
 
 /// A place to write in, from the sheet's top left. A wider text is scaled down.
@@ -65,7 +64,7 @@ Sertifikat::Sertifikat(const std::string& xml) {
   AdmobHelper::setScreenName("[SCENE] Sertifikat");
 
   backdrop_ = add<Backdrop>({});
-  add<ColorLayer>({.opacity = 0}, kBlack, size())->run(fadeTo(0.5s, kShade));
+  addShade(*this);
   sheet_ = add<Sprite>({.at = Vec2{width() / 2, height()}, .anchor = anchor::kTop},
                        "ujian/sertifikat.png");
   sheet_->fadeChildrenToo();

@@ -2,8 +2,8 @@
 
 #include "frame/look.h"
 #include "frame/my_helper.h"
+#include "frame/screen.h"
 #include "platform/runtime.h"
-#include "platform/scene/color_layer.h"
 #include "platform/scene/view.h"
 #include "platform/ui/button.h"
 
@@ -12,7 +12,6 @@ namespace {
 
 constexpr Size kPanel{600, 600};
 constexpr float kRaisedBy = 55;
-constexpr float kShade = 100;
 constexpr float kLineWidth = 540;
 constexpr float kButtonDepth = 480;
 
@@ -29,7 +28,7 @@ Vec2 centredAt(float depth) {
 StartPanel::StartPanel(const std::string& title, const std::string& subject, Seconds time,
                        std::function<void()> mulaiClick)
     : Node(runtime().view().visibleSize()),
-      shade_(add<ColorLayer>({.opacity = 0}, kBlack, size())),
+      shade_(addShade(*this)),
       panel_(
           add<NineSlice>({.at = Vec2{width() / 2, -kPanel.height / 2}}, "hint/kotak.png", kPanel)) {
   const auto line = [this](float depth, std::string text, const TextStyle& style) {
@@ -44,7 +43,6 @@ StartPanel::StartPanel(const std::string& title, const std::string& subject, Sec
                       ButtonLook{"mainmenu/btn_mulai.png", "mainmenu/btn_mulai2.png"},
                       std::move(mulaiClick));
 
-  shade_->run(fadeTo(0.5s, kShade));
   panel_->run(moveTo(0.5s, size().centre() + Vec2{0, kRaisedBy}, Ease::backOut));
 }
 

@@ -17,7 +17,7 @@ constexpr Seconds kSubjectTime = 1h;
 constexpr Seconds kUsualPacketTime = 20min;
 constexpr int kUsualPacketQuestions = 20;
 
-Seconds timeFor(const Packet& packet) {
+Seconds timeFor(const PaketPlist& packet) {
   // A packet's time is meant for its own number of questions.
   const int minutes = packet.testQuestions ? packet.testMinutes.value_or(0) : 0;
   return minutes > 0 ? std::chrono::minutes(minutes) : kUsualPacketTime;
@@ -30,13 +30,13 @@ TimedTest::TimedTest(const Files& files, SettingsStore& settings, Random& random
     : settings_(settings), packet_(std::move(packet)) {
   if (packet_.empty()) {
     const LevelEntry subject = readClass(files, stage_).level(subject_);
-    const QuestionList questions = readQuestions(files, subject.questionFile);
+    const SoalPlist questions = readQuestions(files, subject.questionFile);
     subjectName_ = subject.subject;
     timeLeft_ = kSubjectTime;
     draw(questions, questions.size(), random);
     if (drawn_.empty()) throw DataError(subject.questionFile, "the list of questions");
   } else {
-    const Packet read = readPacket(files, packet_);
+    const PaketPlist read = readPacket(files, packet_);
     subjectName_ = read.subject;
     timeLeft_ = timeFor(read);
     draw(read.questions, read.testQuestions.value_or(kUsualPacketQuestions), random);
@@ -46,7 +46,7 @@ TimedTest::TimedTest(const Files& files, SettingsStore& settings, Random& random
   }
 }
 
-void TimedTest::draw(const QuestionList& questions, int wanted, Random& random) {
+void TimedTest::draw(const SoalPlist& questions, int wanted, Random& random) {
   std::vector<int> order(questions.size());
   std::iota(order.begin(), order.end(), 0);
   std::ranges::shuffle(order, random.engine());

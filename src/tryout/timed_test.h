@@ -37,7 +37,7 @@ class TimedTest {
   std::string finish();
 
  private:
-  void draw(const QuestionList& questions, int wanted, Random& random);
+  void draw(const SoalPlist& questions, int wanted, Random& random);
 
   SettingsStore& settings_;
   std::string packet_;

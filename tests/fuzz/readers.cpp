@@ -55,7 +55,7 @@ void refusingIsFine(const std::function<void()>& read) {
 void propertyList(const std::string& bytes) {
   const Variant root = parsePropertyList(bytes).value_or(Variant());
   refusingIsFine([&] { parseCatalogue(root); });
-  const QuestionList list(std::make_shared<Variant>(root.isMap() ? root["data_soal"] : root), "");
+  const SoalPlist list(std::make_shared<Variant>(root.isMap() ? root["data_soal"] : root), "");
   for (int index = 0; index < list.size(); ++index) {
     refusingIsFine([&] { require(!list.at(index).answers.empty()); });
   }

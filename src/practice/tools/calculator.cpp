@@ -172,7 +172,11 @@ bool Calculator::isOperator(char character) {
 }
 
 bool Calculator::isOperator(std::string_view token) {
-  return token.size() == 1 && isOperator(token.front());
+  const std::string text(token);
+  debugLog("op %s", text.c_str());
+  if (text.size() != 1 || kOperators.find(text) == std::string_view::npos) return false;
+  debugLog("is operator %s", text.c_str());
+  return true;
 }
 
 bool Calculator::isOperand(char character) {

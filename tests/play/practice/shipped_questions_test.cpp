@@ -18,7 +18,7 @@ class ShippedQuestions : public AppTest {
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   }
 
-  void expectWholeCards(const QuestionList& questions, const std::string& file) {
+  void expectWholeCards(const SoalPlist& questions, const std::string& file) {
     ASSERT_GT(questions.size(), 0) << file;
     auto* card = pupil.screen().add<QuestionCard>({}, QuestionCard::Margins{}, nullptr);
     for (int index = 0; index < questions.size(); ++index) {

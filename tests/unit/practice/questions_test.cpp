@@ -33,7 +33,7 @@ TEST_F(Questions, AnswersAreTextsPicturesBothOrNothing) {
   };
   write(VariantList{withRight("a"), withRight(VariantMap{{"teks", "a"}, {"image", "a.png"}}),
                     withRight(7)});
-  const QuestionList list = readQuestions(files, "q.xml");
+  const SoalPlist list = readQuestions(files, "q.xml");
 
   EXPECT_THAT(list.at(0).answers, ElementsAre(FieldsAre("a", ""), FieldsAre("12", ""),
                                               FieldsAre("", "b.png"), FieldsAre("", "")));
@@ -54,7 +54,7 @@ TEST_F(Questions, ABrokenQuestionNamesItsKeyAndSparesTheOthers) {
     questions[0] = broken;
     write(questions);
 
-    const QuestionList list = readQuestions(files, "q.xml");
+    const SoalPlist list = readQuestions(files, "q.xml");
     EXPECT_THAT([&] { list.at(0); }, ThrowsMessage<DataError>(HasSubstr('"' + key + '"')));
     EXPECT_EQ(list.at(1).text, "Soal nomor 2");
     EXPECT_THROW(list.at(2), DataError);
@@ -63,7 +63,7 @@ TEST_F(Questions, ABrokenQuestionNamesItsKeyAndSparesTheOthers) {
 
 TEST_F(Questions, APacketIsNoQuestionFileAndOutlivesItsReplacement) {
   write(VariantMap{{"nama_mapel", "IPA"}, {"ujian_soal", "2"}, {"data_soal", sampleQuestions(3)}});
-  const Packet packet = readPacket(files, "q.xml");
+  const PaketPlist packet = readPacket(files, "q.xml");
   EXPECT_THROW(readQuestions(files, "q.xml"), DataError);
 
   write(VariantMap{{"nama_mapel", "IPA"}});
