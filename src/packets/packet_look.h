@@ -13,7 +13,7 @@ inline constexpr Outline kPacketTitleOutline{kWood, 6};
 inline constexpr Color kStoreRed{227, 28, 40};
 
 /// Between the packet list and the store.
-inline constexpr Transition kStoreFlip{Transition::Kind::flip, 0.5s};
+inline constexpr Transition kStoreFlip = Transition::flip(0.5s);
 
 /// Makes a line that came from the server fit: it is scaled down while it stays legible, then cut.
 void fitLine(Label* label, float room);

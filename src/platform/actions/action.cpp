@@ -55,9 +55,9 @@ Action towards(Seconds duration, Ease ease, Value (Node::*get)() const, void (No
 
 /// Adds `change` to a property bit by bit, so that it combines with whatever else changes it.
 template <class Value>
-Action adding(Seconds duration, Ease ease, Value (Node::*get)() const, void (Node::*set)(Value),
+Action adding(Seconds duration, Value (Node::*get)() const, void (Node::*set)(Value),
               Value change) {
-  return over(duration, ease, [=, applied = 0.0F](Node& node, float t) mutable {
+  return over(duration, Ease::linear, [=, applied = 0.0F](Node& node, float t) mutable {
     (node.*set)((node.*get)() + change * (t - applied));
     applied = t;
   });
@@ -69,8 +69,8 @@ Action moveTo(Seconds duration, Vec2 position, Ease ease) {
   return towards(duration, ease, &Node::position, &Node::setPosition, position);
 }
 
-Action moveBy(Seconds duration, Vec2 offset, Ease ease) {
-  return adding(duration, ease, &Node::position, &Node::setPosition, offset);
+Action moveBy(Seconds duration, Vec2 offset) {
+  return adding(duration, &Node::position, &Node::setPosition, offset);
 }
 
 Action scaleTo(Seconds duration, float scale, Ease ease) {
@@ -81,8 +81,8 @@ Action scaleTo(Seconds duration, Vec2 scale, Ease ease) {
   return towards<Vec2>(duration, ease, &Node::scale, &Node::setScale, scale);
 }
 
-Action rotateBy(Seconds duration, float degrees, Ease ease) {
-  return adding(duration, ease, &Node::rotation, &Node::setRotation, degrees);
+Action rotateBy(Seconds duration, float degrees) {
+  return adding(duration, &Node::rotation, &Node::setRotation, degrees);
 }
 
 Action fadeTo(Seconds duration, float opacity) {

@@ -27,11 +27,11 @@ struct Action {
 enum class Ease { linear, backIn, backOut, backInOut };
 
 Action moveTo(Seconds duration, Vec2 position, Ease ease = Ease::linear);
-Action moveBy(Seconds duration, Vec2 offset, Ease ease = Ease::linear);
+Action moveBy(Seconds duration, Vec2 offset);
 Action scaleTo(Seconds duration, float scale, Ease ease = Ease::linear);
 Action scaleTo(Seconds duration, Vec2 scale, Ease ease = Ease::linear);
 /// Clockwise.
-Action rotateBy(Seconds duration, float degrees, Ease ease = Ease::linear);
+Action rotateBy(Seconds duration, float degrees);
 Action fadeTo(Seconds duration, float opacity);
 Action fadeIn(Seconds duration);
 Action fadeOut(Seconds duration);

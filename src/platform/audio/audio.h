@@ -15,7 +15,6 @@ class Mixer;
 struct EffectOptions {
   float pitch = 1;
   float pan = 0;  ///< From -1 (left) to 1 (right).
-  float gain = 1;
 };
 
 /// One looped piece of music and any number of effects. Decoding and streaming happen on a thread

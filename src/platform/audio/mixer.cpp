@@ -152,7 +152,6 @@ void Mixer::play(const std::string& file, EffectOptions options) {
   alSourceStop(voice);
   alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
   alSourcef(voice, AL_PITCH, options.pitch);
-  alSourcef(voice, AL_GAIN, options.gain);
   // On a half circle in front of the listener, so that panning keeps the loudness.
   alSource3f(voice, AL_POSITION, options.pan, 0, -std::sqrt(1 - options.pan * options.pan));
   alSourcePlay(voice);

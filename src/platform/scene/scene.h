@@ -27,11 +27,13 @@ struct Transition {
   Seconds duration{};
   Color through = kBlack;
 
-  static Transition fade(Seconds duration, Color through = kBlack) {
+  static constexpr Transition fade(Seconds duration, Color through = kBlack) {
     return {Kind::fade, duration, through};
   }
-  static Transition flip(Seconds duration) { return {Kind::flip, duration}; }
-  static Transition slideFromLeft(Seconds duration) { return {Kind::slideFromLeft, duration}; }
+  static constexpr Transition flip(Seconds duration) { return {Kind::flip, duration}; }
+  static constexpr Transition slideFromLeft(Seconds duration) {
+    return {Kind::slideFromLeft, duration};
+  }
 };
 
 }  // namespace lumora

@@ -18,8 +18,8 @@ SettingsStore::~SettingsStore() {
   if (file_ && !unsaved_.empty()) file_->write(unsaved_, {});
 }
 
-bool SettingsStore::getBool(std::string_view key, bool fallback) const {
-  return get(key).asBool(fallback);
+bool SettingsStore::getBool(std::string_view key) const {
+  return get(key).asBool();
 }
 
 int SettingsStore::getInt(std::string_view key, int fallback) const {

@@ -28,8 +28,6 @@ class SettingsStore {
     /// Without this, a string literal would choose the boolean overload.
     void set(std::string_view key, const char* value) { set(key, std::string_view(value)); }
 
-    bool empty() const { return values_.empty(); }
-
    private:
     friend class SettingsStore;
 
@@ -47,7 +45,7 @@ class SettingsStore {
   explicit SettingsStore(const std::filesystem::path& file);
   ~SettingsStore();
 
-  bool getBool(std::string_view key, bool fallback = false) const;
+  bool getBool(std::string_view key) const;
   int getInt(std::string_view key, int fallback = 0) const;
   std::string getString(std::string_view key, std::string_view fallback = {}) const;
   bool contains(std::string_view key) const;

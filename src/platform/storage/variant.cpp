@@ -41,8 +41,8 @@ int Variant::asInt(int fallback) const {
   return narrowed(asDouble(fallback), fallback);
 }
 
-float Variant::asFloat(float fallback) const {
-  return narrowed(asDouble(fallback), fallback);
+float Variant::asFloat() const {
+  return narrowed(asDouble(), 0.0F);
 }
 
 double Variant::asDouble(double fallback) const {

@@ -32,10 +32,8 @@ class Variant {
   Variant(const void*) = delete;
 
   bool isNull() const { return std::holds_alternative<std::monostate>(value_); }
-  bool isBool() const { return std::holds_alternative<bool>(value_); }
   bool isInt() const { return std::holds_alternative<int>(value_); }
-  bool isFloat() const { return std::holds_alternative<double>(value_); }
-  bool isNumber() const { return isInt() || isFloat(); }
+  bool isNumber() const { return isInt() || std::holds_alternative<double>(value_); }
   bool isString() const { return std::holds_alternative<std::string>(value_); }
   bool isList() const { return std::holds_alternative<VariantList>(value_); }
   bool isMap() const { return std::holds_alternative<VariantMap>(value_); }
@@ -44,7 +42,7 @@ class Variant {
   /// with ("20 soal" is 20); an integer drops the fraction and stops at the limits of `int`.
   bool asBool(bool fallback = false) const;
   int asInt(int fallback = 0) const;
-  float asFloat(float fallback = 0) const;
+  float asFloat() const;
   double asDouble(double fallback = 0) const;
   std::string asString(std::string_view fallback = {}) const;
 
