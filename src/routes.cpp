@@ -69,7 +69,10 @@ ScenePtr questionGrid() {
 
 ScenePtr practice(const std::string& packet) {
   return orBackTo([&] { return Bermain::createScene(packet); },
-                  [&] { return packet.empty() ? questionGrid() : packetGrid(packet); });
+                  [&] {
+                    if (packet.empty()) return questionGrid();
+                    return packetGrid(packet);
+                  });
 }
 
 // --- Try-outs.
@@ -100,7 +103,8 @@ ScenePtr review(const std::string& document, const std::string& packet) {
 }
 
 ScenePtr testChoice(const std::string& packet) {
-  return packet.empty() ? subjectChoice() : packetHistory(packet);
+  if (packet.empty()) return subjectChoice();
+  return packetHistory(packet);
 }
 
 ScenePtr certificate(const std::string& document) {

@@ -178,12 +178,12 @@ void SoalDownloader::sendProgress() {
        VariantMap{{"index", tag_}, {"percent", percent()}, {"percentByFile", percentByFile()}});
 }
 
-void SoalDownloader::send(const char* event, Variant payload) {
-  services_.events.dispatch(event + std::to_string(tag_), std::move(payload));
+void SoalDownloader::send(const char* event, const Variant& payload) {
+  services_.events.dispatch(event + std::to_string(tag_), payload);
 }
 
-void SoalDownloader::end(const char* event, Variant payload) {
-  send(event, std::move(payload));
+void SoalDownloader::end(const char* event, const Variant& payload) {
+  send(event, payload);
   lifetime_.end();
 }
 

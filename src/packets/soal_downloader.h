@@ -67,8 +67,8 @@ class SoalDownloader : public std::enable_shared_from_this<SoalDownloader> {
 
   float percent() const;
   void sendProgress();
-  void send(const char* event, Variant payload);
-  void end(const char* event, Variant payload);
+  void send(const char* event, const Variant& payload);
+  void end(const char* event, const Variant& payload);
 
   Services services_;
   PacketRules rules_;

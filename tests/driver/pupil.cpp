@@ -64,7 +64,8 @@ void Pupil::waitUntil(const std::function<bool()>& condition, const std::string&
   const auto patienceEnds = std::chrono::steady_clock::now() + 120s;
   while (!condition()) {
     if (limit < 0s || std::chrono::steady_clock::now() > patienceEnds) {
-      throw std::runtime_error("waited in vain for " + what + " on " + typeid(screen()).name());
+      const Scene& shown = screen();
+      throw std::runtime_error("waited in vain for " + what + " on " + typeid(shown).name());
     }
     frame();
     if (waitsForTasks && !runtime().http().busy()) limit -= frameTime;

@@ -101,7 +101,8 @@ void document(const std::string& bytes) {
 
   // Whatever a question's text is, the review must be able to read the document.
   HasilXml result;
-  result.addUnanswered({.text = bytes.c_str(), .image = {}, .answers = {{"benar", ""}}});
+  const std::string text = bytes.substr(0, bytes.find('\0'));
+  result.addUnanswered({.text = text, .image = {}, .answers = {{"benar", ""}}});
   require(HasilXml::readItems(result.subjectDocument()).value().size() == 1);
 }
 
@@ -128,12 +129,14 @@ void text(const std::string& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
   using namespace lumora;
+  static const char* const reader = std::getenv("LUMORA_READER");
+  require(reader != nullptr);
   static const auto read =
       std::map<std::string, void (*)(const std::string&)>{
           {"property-list", propertyList}, {"manifest", manifest},     {"store-list", storeList},
           {"document", document},          {"calculator", calculator}, {"text", text},
       }
-          .at(std::getenv("LUMORA_READER"));
+          .at(reader);
   read(std::string(data, size));
   return 0;
 }

@@ -36,6 +36,7 @@ class JavaHostTest : public AppTest {
                                        "-Djava.class.path=" + (programDirectory() / jar).string(),
                                        "-Djava.library.path=" + programDirectory().string()};
       std::vector<JavaVMOption> options;
+      options.reserve(words.size());
       for (std::string& word : words) options.push_back({word.data(), nullptr});
       JavaVMInitArgs arguments{JNI_VERSION_1_6, words.size(), options.data(), JNI_FALSE};
       JavaVM* vm = nullptr;

@@ -134,8 +134,9 @@ Action together(std::vector<Action> parts) {
 }
 
 Action forever(Action action) {
-  return {[round = action, fresh = std::move(action)](Playback& playback,
-                                                      Seconds dt) mutable -> Leftover {
+  Action first = action;
+  return {[round = std::move(first), fresh = std::move(action)](Playback& playback,
+                                                                Seconds dt) mutable -> Leftover {
     while (!playback.stopped) {
       const Leftover leftover = round.advance(playback, dt);
       if (!leftover) break;

@@ -70,7 +70,7 @@ void Timeline::advance(Timer& timer, Seconds dt) {
 void Scheduler::advance(Seconds dt) {
   ++frame_;
   std::size_t kept = 0;
-  // By index: callbacks wake further timelines.
+  // NOLINTNEXTLINE(modernize-loop-convert): callbacks wake further timelines.
   for (std::size_t slot = 0; slot < awake_.size(); ++slot) {
     Timeline* timeline = awake_[slot];
     if (timeline == nullptr) continue;

@@ -8,7 +8,7 @@ void EventBus::listen(Owner owner, std::string_view name, Listener listener) {
       Subscription{std::move(owner), std::string(name), std::move(listener)}));
 }
 
-void EventBus::dispatch(std::string_view name, Variant payload) {
+void EventBus::dispatch(std::string_view name, const Variant& payload) {
   dropDeadListeners();
 
   std::vector<std::shared_ptr<const Subscription>> due;

@@ -22,7 +22,7 @@ class EventBus {
 
   /// Calls the listeners at once, in the order they were added. They may listen and dispatch in
   /// turn; a listener added meanwhile does not hear this event.
-  void dispatch(std::string_view name, Variant payload = {});
+  void dispatch(std::string_view name, const Variant& payload = {});
 
  private:
   struct Subscription {

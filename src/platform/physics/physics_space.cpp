@@ -21,7 +21,7 @@ PhysicsSpace::~PhysicsSpace() {
 
 void PhysicsSpace::step(Seconds dt) {
   cpSpaceSetGravity(space_, {gravity.x, gravity.y});
-  // By index: a body that leaves may set off a handler that adds another.
+  // NOLINTNEXTLINE(modernize-loop-convert): a leaving body's handler may add another.
   for (std::size_t index = 0; index < bodies_.size(); ++index) bodies_[index]->followNode();
   cpSpaceStep(space_, dt.count());
   for (Body* body : bodies_) body->moveNode();

@@ -127,8 +127,8 @@ Node* Node::topmostAt(Vec2 point, const std::function<bool(Node&)>& wanted) {
   const bool inside = box().contains(own);
   if (clipsChildren_ && !inside) return nullptr;
 
-  for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
-    if (Node* found = (*child)->topmostAt(own, wanted)) return found;
+  for (auto index = children_.size(); index-- > 0;) {
+    if (Node* found = children_[index]->topmostAt(own, wanted)) return found;
   }
   return inside && wanted(*this) ? this : nullptr;
 }

@@ -81,7 +81,7 @@ std::string textOf(const XMLElement& element) {
 }
 
 Variant numberOf(const XMLElement& element, bool whole) {
-  const Variant text = textOf(element);
+  Variant text = textOf(element);
   const double number = text.asDouble(NAN);
   if (std::isnan(number)) return text;
   const int integer = text.asInt();

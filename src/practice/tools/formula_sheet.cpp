@@ -69,10 +69,10 @@ void FormulaSheet::tombolRumusClick(std::size_t topic) {
   list_->content()->removeChildren();
   float y = kBelowLastPicture;
   const std::vector<std::string>& pictures = topics_[topic].pictures;
-  for (auto picture = pictures.rbegin(); picture != pictures.rend(); ++picture) {
-    if (!runtime().textures().find(*picture)) continue;
+  for (const std::string& picture : std::vector(pictures.rbegin(), pictures.rend())) {
+    if (!runtime().textures().find(picture)) continue;
     const Placement place{.at = Vec2{width() / 2, y}, .anchor = anchor::kBottom};
-    y += list_->content()->add<Sprite>(place, *picture)->height() + kPictureGap;
+    y += list_->content()->add<Sprite>(place, picture)->height() + kPictureGap;
   }
   list_->setContentSize({width(), y});
   list_->jumpTo(0);
