@@ -1,6 +1,10 @@
-// For a long run: LUMORA_SEED=7 LUMORA_INPUTS=100000 build/asan/play_tests
-// --gtest_filter=RandomPlay.* A seed replays the same inputs; only the moment at which the server's
-// answers arrive is real.
+// A seed replays the same inputs; only the moment at which the server's answers arrive is real.
+// For a long run:
+//
+//   LUMORA_SEED=7 LUMORA_INPUTS=100000 build/asan/play_tests --gtest_filter='RandomPlay.*'
+//
+// Under the thread sanitizer a long run also needs TSAN_OPTIONS=detect_deadlocks=0. It misses some
+// of Mesa's unlocks at every restart, and gives up once it believes that 64 locks are held.
 
 #include "frame/catalogue.h"
 #include "frame/keys.h"
