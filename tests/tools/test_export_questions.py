@@ -76,6 +76,8 @@ class ExportQuestions(unittest.TestCase):
             ("? Apa\n+ 1 1/2\n- 1,5\n- 2\n- 3\n= 3 : 2", 10, "wrong answer equals"),
             (SOUND_QUESTION.replace("1.500 : 4", "750 : 2"), 8, "repeats"),
             ("? Apa\n+ a\n- b\n- c\n- d\nlepas", 13, "cannot read"),
+            ("? Apa\n+ dipetik adik\n- dipetik pagi\n- dibeli kemarin\n- dijual", 9, "written 'Adik'"),
+            ("? Apa\n+ a\n- b\n- c\n- Buku dibaca oleh ibu", 12, "written 'Ibu'"),
         ]
         for question, line, complaint in cases:
             with self.subTest(complaint):
@@ -85,6 +87,12 @@ class ExportQuestions(unittest.TestCase):
                 self.assertTrue(result.stderr.startswith(f"{QUESTIONS}:{line}: "), result.stderr)
                 self.assertIn(complaint, result.stderr)
                 self.assertFalse((self.root / "assets").exists())
+
+    def test_a_question_on_capitals_may_misspell_a_name_in_its_wrong_answers(self):
+        self.write(QUESTIONS, SOUND_QUESTION + "? Penulisan yang benar adalah ....\n"
+                   "+ Bunga dipetik Adik.\n- Bunga dipetik adik.\n- bunga dipetik Adik.\n"
+                   "- Bunga dipetik adik\n")
+        self.run_export()
 
     def test_manifests_describe_the_files_and_only_the_server_has_the_later_set(self):
         self.run_export()

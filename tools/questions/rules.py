@@ -22,6 +22,12 @@ ANSWER_ROOM = (36, 450, 4)
 QUESTION_PICTURE_ROOM = (580, 480)
 ANSWER_PICTURE_ROOM = (450, 220)
 
+# A kinship word that names the doer of a passive verb stands for a person, so it is written
+# with a capital, as the bank's own spelling questions teach: "Bunga itu dipetik Adik."
+# "ibu kota", "ibu jari" and "kakak kelas" are ordinary nouns.
+KINSHIP_AS_NAME = re.compile(r"\b(?i:di[a-z]{3,}|oleh) (adik|kakak|ibu|ayah|bapak|nenek|kakek"
+                             r"|paman|bibi)\b(?! (?:kota|jari|kelas|tiri)\b)")
+
 
 @functools.cache
 def _advances(font_file):
@@ -104,6 +110,21 @@ def _given_away(question):
         yield f"{right.place}: the right answer is given away by being much the longest"
 
 
+def _is_about_writing(question):
+    """Whether the answers differ only in capitals and punctuation, so that some are misspelt
+    on purpose."""
+    words = {re.sub(r"\W+", " ", answer.text.lower()).strip() for answer in question.answers}
+    return len(words) == 1
+
+
+def _kinship_names(question):
+    lines = question.lines + (question.right if _is_about_writing(question) else question.answers)
+    for line in lines:
+        for match in KINSHIP_AS_NAME.finditer(line.text):
+            yield (f"{line.place}: '{match[1]}' names a person here, so it is written "
+                   f"'{match[1].capitalize()}'")
+
+
 def _calculation(question):
     for formula in question.calculations:
         try:
@@ -131,6 +152,7 @@ def problems_of(questions, pictures):
         yield from _pictures(question, pictures)
         yield from _texts(question)
         yield from _given_away(question)
+        yield from _kinship_names(question)
         yield from _calculation(question)
         sentence = re.sub(r"\d[\d.,/]*", "0", " ".join(question.text.lower().split()))
         if first_seen.setdefault(sentence, question) is not question:
