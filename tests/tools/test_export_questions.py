@@ -5,11 +5,16 @@ import json
 import plistlib
 import shutil
 import subprocess
+import sys
 import tempfile
 import unittest
 from pathlib import Path
 
 PROJECT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(PROJECT / "tools"))
+from questions import review  # noqa: E402
+from questions.bank import load_bank  # noqa: E402
+
 QUESTIONS = "content/questions/satu/ipa.txt"
 SQUARE = ('<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="20">'
           '<rect width="9" height="9"/></svg>')
@@ -93,6 +98,21 @@ class ExportQuestions(unittest.TestCase):
                    "+ Bunga dipetik Adik.\n- Bunga dipetik adik.\n- bunga dipetik Adik.\n"
                    "- Bunga dipetik adik\n")
         self.run_export()
+
+    def test_the_export_tells_how_often_the_clearly_longest_answer_is_the_right_one(self):
+        self.write(QUESTIONS, SOUND_QUESTION + (
+            "? Satu\n+ kucing bertotol\n- kucing hitam\n- anjing\n- kuda\n"  # the right one
+            "? Kedua\n+ kucing hitam\n- kucing bertotol\n- anjing\n- kuda\n"  # a wrong one
+            "? Tiga\n+ 100 m\n- 1.000 m\n- 10 m\n- 10.000 m\n"  # two longer, too alike
+            "? Empat\n+ abcdefghij\n- abcdefghi\n- abc\n- ab\n"))  # longer, not by two
+        result = export(self.root)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn("the right one in 1 of 2 questions (50 %)", result.stdout)
+
+    def test_the_clearly_longest_answer_of_the_bank_is_right_about_as_often_as_by_chance(self):
+        right, among = review.longest_as_key(load_bank(PROJECT).questions)
+        self.assertGreater(among, 0)
+        self.assertTrue(0.2 <= right / among <= 0.3, f"right in {right} of {among}")
 
     def test_manifests_describe_the_files_and_only_the_server_has_the_later_set(self):
         self.run_export()

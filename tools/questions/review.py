@@ -5,20 +5,29 @@ import os
 import re
 import subprocess
 
-from . import pictures
+from . import pictures, rules
 
 ACCEPTED_WORDS = "content/questions/words.txt"
 LETTERS = "ABCD"
 
 
+def longest_as_key(questions):
+    """(right, among): of the `among` questions with a clearly longest answer, in how many that
+    answer is the right one."""
+    longest = [(question, answer) for question in questions
+               if (answer := rules.clearly_longest(question))]
+    return sum(answer is question.right[0] for question, answer in longest), len(longest)
+
+
 def summary(bank):
     questions = bank.questions
     worded = [question for question in questions if not question.right[0].picture]
-    longest = sum(len(q.right[0].text) > max(len(a.text) for a in q.wrong) for q in worded)
+    right, among = longest_as_key(questions)
     return (f"{len(questions)} questions: {sum(bool(q.picture) for q in questions)} with a picture, "
             f"{len(questions) - len(worded)} with pictures as answers, "
-            f"{sum(bool(q.calculations) for q in questions)} proved by calculation, "
-            f"{longest} whose right answer is the longest")
+            f"{sum(bool(q.calculations) for q in questions)} proved by calculation.\n"
+            f"The clearly longest answer is the right one in {right} of {among} questions "
+            f"({round(100 * right / among) if among else 0} %); by chance it would be in a quarter.")
 
 
 def unknown_words(bank, root):

@@ -110,6 +110,20 @@ def _given_away(question):
         yield f"{right.place}: the right answer is given away by being much the longest"
 
 
+def clearly_longest(question):
+    """The answer longer than every other by a tenth and by two characters, if there is one.
+
+    A pupil sees that much at a glance; were it seldom the key, they would learn to rule it out.
+    """
+    if any(answer.picture for answer in question.answers):
+        return None
+    longest, runner_up = sorted(question.answers, key=lambda answer: len(answer.text),
+                                reverse=True)[:2]
+    if len(longest.text) >= max(1.1 * len(runner_up.text), len(runner_up.text) + 2):
+        return longest
+    return None
+
+
 def _is_about_writing(question):
     """Whether the answers differ only in capitals and punctuation, so that some are misspelt
     on purpose."""
