@@ -93,6 +93,21 @@ class ExportQuestions(unittest.TestCase):
                 self.assertIn(complaint, result.stderr)
                 self.assertFalse((self.root / "assets").exists())
 
+    def test_a_key_that_is_no_plain_name_is_refused(self):
+        self.write("content/luar/ipa.txt", "? Luar\n+ a\n- b\n- c\n- d\n")
+        self.write("content/store/Air.txt", SOURCES["content/store/air.txt"])
+        cases = [("content/questions/catalogue.toml", '"dua"', '"../luar"'),  # beside soal/
+                 ("content/store/store.toml", '"air"\n', '"Air"\n')]
+        for name, old, new in cases:
+            with self.subTest(new):
+                self.write(name, SOURCES[name].replace(old, new))
+                result = export(self.root)
+                self.assertEqual(result.returncode, 1)
+                self.assertTrue(result.stderr.startswith(f"{name}: "), result.stderr)
+                self.assertIn("is not a plain name", result.stderr)
+                self.assertFalse((self.root / "server").exists())
+                self.write(name, SOURCES[name])
+
     def test_a_question_on_capitals_may_misspell_a_name_in_its_wrong_answers(self):
         self.write(QUESTIONS, SOUND_QUESTION + "? Penulisan yang benar adalah ....\n"
                    "+ Bunga dipetik Adik.\n- Bunga dipetik adik.\n- bunga dipetik Adik.\n"

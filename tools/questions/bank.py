@@ -1,5 +1,6 @@
 """Gathers everything under content/ that goes into the export, and checks it."""
 
+import re
 import runpy
 import sys
 import tomllib
@@ -10,6 +11,10 @@ from .source import Refused, parse_questions
 
 CATALOGUE = "content/questions/catalogue.toml"
 STORE = "content/store/store.toml"
+
+# Keys name folders and files on the servers and on the pupil's device, and are part of the keys
+# under which progress is stored, so they are plain names.
+PLAIN_NAME = re.compile(r"[a-z0-9]+(?:-[a-z0-9]+)*")
 
 
 @dataclass
@@ -71,6 +76,15 @@ def _store_problems(bank):
             yield f"{STORE}: '{packet['key']}' cannot fill a test of {packet['test_questions']}"
 
 
+def _key_problems(catalogue, store):
+    for name, tables in ((CATALOGUE, catalogue["set"] + catalogue["subject"]),
+                         (STORE, store["packet"])):
+        for table in tables:
+            if not PLAIN_NAME.fullmatch(str(table["key"])):
+                yield (f"{name}: the key '{table['key']}' is not a plain name "
+                       f"of small letters, digits and hyphens")
+
+
 def load_bank(root):
     """Returns the checked bank, or raises Refused with every problem found."""
     catalogue = _settings(root, CATALOGUE, {
@@ -79,6 +93,9 @@ def load_bank(root):
     store = _settings(root, STORE, {
         "store": ["author", "spotlight"],
         "packet": ["key", "name", "version", "categories", "test_questions", "test_minutes"]})
+    problems = list(_key_problems(catalogue, store))
+    if problems:
+        raise Refused(problems)
 
     subjects = [f"{exam_set['key']}/{subject['key']}"
                 for exam_set in catalogue["set"] for subject in catalogue["subject"]]
