@@ -5,7 +5,6 @@
 #include <random>
 #include <thread>
 
-#include "desktop/online_probe.h"
 #include "platform/gfx/renderer.h"
 #include "platform/runtime.h"
 #include "platform/scene/director.h"
@@ -67,11 +66,10 @@ FrameLoop::FrameLoop(Application& application, Runtime& runtime, Window& window)
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
 }
 
-void FrameLoop::run() {
+void FrameLoop::run(const std::function<void(Seconds)>& beforeEachFrame) {
   const auto interval = std::chrono::duration_cast<Clock::duration>(runtime_.frameInterval());
   auto lastFrame = Clock::now();
   auto due = lastFrame;
-  OnlineProbe probe(runtime_.http());
 
   while (!runtime_.isQuitting()) {
     SDL_Event event;
@@ -80,7 +78,7 @@ void FrameLoop::run() {
     if (runtime_.isPaused()) continue;
 
     const auto now = Clock::now();
-    probe.advance(now - lastFrame);
+    if (beforeEachFrame) beforeEachFrame(now - lastFrame);
     runtime_.tick(now - lastFrame);
     lastFrame = now;
     followFocus();

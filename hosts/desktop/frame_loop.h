@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "desktop/window.h"
+#include "platform/core/time.h"
 #include "platform/runtime_config.h"
 #include "platform/scene/input.h"
 
@@ -20,8 +23,9 @@ class FrameLoop {
  public:
   FrameLoop(Application& application, Runtime& runtime, Window& window);
 
-  /// Returns when the app ends or its window is closed.
-  void run();
+  /// Returns when the app ends or its window is closed. `beforeEachFrame` is given the time that
+  /// the frame will take.
+  void run(const std::function<void(Seconds)>& beforeEachFrame = {});
 
  private:
   void handle(const SDL_Event& event);

@@ -2,6 +2,7 @@
 
 #include "desktop/desktop_host.h"
 #include "desktop/frame_loop.h"
+#include "desktop/online_probe.h"
 #include "frame/app.h"
 #include "frame/look.h"
 #include "platform/runtime.h"
@@ -14,7 +15,9 @@ int main() {
     desktop::DesktopHost host(window);
     Runtime runtime(desktop::userConfig(programDirectory()), host, window);
     application.launch(runtime);
-    desktop::FrameLoop(application, runtime, window).run();
+    // On a phone the host says whether it is online. This program is its own host, and finds out.
+    desktop::OnlineProbe probe(runtime.http());
+    desktop::FrameLoop(application, runtime, window).run([&](Seconds dt) { probe.advance(dt); });
     return 0;
   } catch (const NoGraphics& error) {
     std::fprintf(stderr, "lumora: cannot open a window with OpenGL ES 2: %s\n", error.what());

@@ -125,6 +125,7 @@ void Soccer::update(float dt) {
     if (resetWait_ > kKickOffHold) {
       resetPending_.reset();
       resetWait_ = 0;
+      controls_->resumeHeldArrow();
     }
   } else {
     play(dt);

@@ -33,14 +33,18 @@ SoccerControls::SoccerControls(Size size, Player& player)
       kick_(addButton(*this, 1192, "soccer/b_tendang.png")) {}
 
 void SoccerControls::onKeyPressed(Key key) {
-  if (key == Key::left) player_.SetCurrentMovement(Player::MoveLeft);
-  if (key == Key::right) player_.SetCurrentMovement(Player::MoveRight);
+  if (key == Key::left) order(Player::MoveLeft);
+  if (key == Key::right) order(Player::MoveRight);
   if (key == Key::up) player_.Jump();
   if (key == Key::space) player_.Kick();
 }
 
 void SoccerControls::onKeyReleased(Key key) {
-  if (key == Key::left || key == Key::right) player_.SetCurrentMovement(Player::MoveStop);
+  if (key == Key::left || key == Key::right) order(Player::MoveStop);
+}
+
+void SoccerControls::resumeHeldArrow() {
+  if (ordered_ != Player::MoveStop) player_.SetCurrentMovement(ordered_);
 }
 
 void SoccerControls::onTouch(const Touch& touch) {
@@ -61,7 +65,7 @@ void SoccerControls::onTouch(const Touch& touch) {
     }
     debugLog("on touch moved");
   } else {
-    if (onArrow) player_.SetCurrentMovement(Player::MoveStop);
+    if (onArrow) order(Player::MoveStop);
     if (button != nullptr) release(button);
     debugLog("on touch ended");
   }
@@ -75,9 +79,14 @@ Node* SoccerControls::buttonAt(Vec2 point) const {
 }
 
 void SoccerControls::steer(Node* button) {
-  player_.SetCurrentMovement(button == left_    ? Player::MoveLeft
-                             : button == right_ ? Player::MoveRight
-                                                : Player::MoveStop);
+  order(button == left_    ? Player::MoveLeft
+        : button == right_ ? Player::MoveRight
+                           : Player::MoveStop);
+}
+
+void SoccerControls::order(Player::MovementType movement) {
+  ordered_ = movement;
+  player_.SetCurrentMovement(movement);
 }
 
 }  // namespace lumora

@@ -12,6 +12,8 @@ class SoccerControls : public Node {
 
   void onKeyPressed(Key key);
   void onKeyReleased(Key key);
+  /// A kick-off stops the player, but not the pupil's finger: an arrow still held moves it again.
+  void resumeHeldArrow();
 
   bool takesTouches() const override { return true; }
   void onTouch(const Touch& touch) override;
@@ -19,8 +21,11 @@ class SoccerControls : public Node {
  private:
   Node* buttonAt(Vec2 point) const;
   void steer(Node* button);
+  void order(Player::MovementType movement);
 
   Player& player_;
+  /// The last movement that the buttons or keys asked for.
+  Player::MovementType ordered_ = Player::MoveStop;
   Node* left_;
   Node* right_;
   Node* head_;

@@ -1,10 +1,12 @@
 #include <array>
+#include <thread>
 
 #include "frame/admob_helper.h"
 #include "frame/my_helper.h"
 #include "frame/routes.h"
 #include "java/java_host.h"
 #include "platform/gfx/image.h"
+#include "platform/runtime.h"
 #include "platform/runtime_config.h"
 #include "platform/storage/files.h"
 #include "play/app_test.h"
@@ -177,6 +179,50 @@ TEST_F(FullHost, ASharedPictureArrivesAndAJavaThreadContinuesALostGame) {
   pupil.wait(1s);
   EXPECT_EQ(pupil.findAll("level/life.png").size(), 5U);
   EXPECT_TRUE(pupil.find("0").reachable());
+}
+
+/// The app as a phone runs it: in the library's own frame loop, on a Java thread. It has a process
+/// of its own, since a device started there would replace the application that the library holds.
+class HostedApp : public FullHost {
+ protected:
+  /// Runs the app in its real frame loop on a Java thread, as a phone's host does.
+  void startApp() {
+    ASSERT_TRUE(host->call("startApp", "(Ljava/lang/String;Ljava/lang/String;)V",
+                           std::array{HostValue(programDirectory().string()),
+                                      HostValue(device.dataDirectory.string())}));
+  }
+
+  /// Waits until the app that `startApp` started has done `work` on its main thread.
+  static void onTheAppsThread(const std::function<void()>& work) {
+    const auto done = std::make_shared<std::atomic<bool>>(false);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    // What is posted before the app has its runtime is dropped, so it is posted until it runs.
+    while (!*done) {
+      if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the app is gone");
+      Runtime::postFromOutside([done, work] {
+        if (*done) return;
+        work();
+        *done = true;
+      });
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  }
+};
+
+TEST_F(HostedApp, AHostThatSaysItIsOnlineKeepsItsPacketsOpenWithoutAStore) {
+  callFromJavaThread("callDapetAds");
+  startApp();
+  onTheAppsThread([] {});
+  // Time enough for the store's address, where nothing listens, to refuse an app that asked it.
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+
+  bool online = false;
+  onTheAppsThread([&] {
+    online = MyHelper::isOnline;
+    runtime().quit();
+  });
+  ASSERT_TRUE(host->call("waitForApp", "()V", {}));
+  EXPECT_TRUE(online);
 }
 
 class BareHost : public JavaHostTest {

@@ -4,6 +4,7 @@
 #include "frame/routes.h"
 #include "minigames/result.h"
 #include "platform/physics/body.h"
+#include "platform/scene/director.h"
 #include "platform/text/label.h"
 #include "play/app_test.h"
 
@@ -159,6 +160,36 @@ TEST_F(SoccerRules, AJumpThatAKickOffUndoesDoesNotGroundThePlayerForGood) {
     pupil.press(Key::up);
     pupil.wait(0.4s);
     EXPECT_GT(me().position().y, standing + 100);
+  }
+}
+
+TEST_F(SoccerRules, AnArrowHeldThroughAKickOffRunsOnAfterItsPause) {
+  Director& director = runtime().director();
+  const auto button = [&] { return Pupil::centreOf(pupil.find("soccer/b_kiri.png")); };
+  struct Case {
+    const char* what;
+    std::function<void()> hold, lift;
+  };
+  for (const Case& arrow : {
+           Case{"key", [&] { director.pressKey(Key::left); },
+                [&] { director.releaseKey(Key::left); }},
+           Case{"finger", [&] { pupil.touch(0, TouchPhase::began, button()); },
+                [&] { pupil.touch(0, TouchPhase::ended, button()); }},
+       }) {
+    for (const bool held : {true, false}) {
+      SCOPED_TRACE(std::string(arrow.what) + (held ? " held" : " lifted"));
+      kickOff();
+      const float start = me().position().x;
+      arrow.hold();
+      pupil.wait(0.3s);
+      if (!held) arrow.lift();
+      launchBall({-100, 600}, {});
+      pupil.wait(0.45s);
+      EXPECT_NEAR(me().position().x, start, 1);
+      pupil.wait(0.55s);
+      EXPECT_NEAR(me().position().x, held ? start - 140 : start, 10);
+      if (held) arrow.lift();
+    }
   }
 }
 

@@ -85,10 +85,19 @@ public class HostActivity {
     thread.join();
   }
 
-  /** Runs the app as a real host would, until the main menu has reported itself. */
-  public static void main(String[] directories) throws InterruptedException {
-    Thread app = new Thread(() -> runApp(directories[0], directories[1], 270, 600));
+  private static Thread app;
+
+  /** Runs the app as a real host would, on a thread of its own. */
+  static void startApp(String assetDirectory, String dataDirectory) {
+    app = new Thread(() -> runApp(assetDirectory, dataDirectory, 270, 600));
     app.start();
+  }
+
+  static void waitForApp() throws InterruptedException { app.join(); }
+
+  /** Runs the app until the main menu has reported itself. */
+  public static void main(String[] directories) throws InterruptedException {
+    startApp(directories[0], directories[1]);
     while (app.isAlive() && !calls.contains("trackLayar([SCENE] MAIN MENU)")) Thread.sleep(100);
     Runtime.getRuntime().halt(app.isAlive() ? 0 : 1);
   }
