@@ -114,15 +114,21 @@ class ExportQuestions(unittest.TestCase):
                    "- Bunga dipetik adik\n")
         self.run_export()
 
-    def test_the_export_tells_how_often_the_clearly_longest_answer_is_the_right_one(self):
+    def test_the_export_tells_how_often_the_longest_answer_is_the_right_one(self):
+        # The sound question's longest answer, 6.000, is a wrong one and not clearly longest.
         self.write(QUESTIONS, SOUND_QUESTION + (
             "? Satu\n+ kucing bertotol\n- kucing hitam\n- anjing\n- kuda\n"  # the right one
             "? Kedua\n+ kucing hitam\n- kucing bertotol\n- anjing\n- kuda\n"  # a wrong one
             "? Tiga\n+ 100 m\n- 1.000 m\n- 10 m\n- 10.000 m\n"  # two longer, too alike
-            "? Empat\n+ abcdefghij\n- abcdefghi\n- abc\n- ab\n"))  # longer, not by two
+            "? Empat\n+ abcdefghij\n- abcdefghi\n- abc\n- ab\n"  # longer, not by two
+            "? Lima\n+ abcd\n- abce\n- ab\n- a\n"))  # none is longer than every other
         result = export(self.root)
         self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertIn("the right one in 1 of 2 questions (50 %)", result.stdout)
+        lines = result.stdout.splitlines()
+        self.assertIn("The longest answer is the right one in 2 of 5 questions (40 %); "
+                      "by chance it would be in a quarter.", lines)
+        self.assertIn("The clearly longest answer is the right one in 1 of 2 questions (50 %); "
+                      "by chance it would be in a quarter.", lines)
 
     def test_the_clearly_longest_answer_of_the_bank_is_right_about_as_often_as_by_chance(self):
         right, among = review.longest_as_key(load_bank(PROJECT).questions)
