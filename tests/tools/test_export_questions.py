@@ -12,7 +12,7 @@ from pathlib import Path
 
 PROJECT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(PROJECT / "tools"))
-from questions import review  # noqa: E402
+from questions import review, rules  # noqa: E402
 from questions.bank import load_bank  # noqa: E402
 
 QUESTIONS = "content/questions/satu/ipa.txt"
@@ -130,10 +130,13 @@ class ExportQuestions(unittest.TestCase):
         self.assertIn("The clearly longest answer is the right one in 1 of 2 questions (50 %); "
                       "by chance it would be in a quarter.", lines)
 
-    def test_the_clearly_longest_answer_of_the_bank_is_right_about_as_often_as_by_chance(self):
-        right, among = review.longest_as_key(load_bank(PROJECT).questions)
-        self.assertGreater(among, 0)
-        self.assertTrue(0.2 <= right / among <= 0.3, f"right in {right} of {among}")
+    def test_the_longest_answer_of_the_bank_is_right_about_as_often_as_by_chance(self):
+        questions = load_bank(PROJECT).questions
+        for longest in (rules.strictly_longest, rules.clearly_longest):
+            with self.subTest(longest.__name__):
+                right, among = review.longest_as_key(questions, longest)
+                self.assertGreater(among, 0)
+                self.assertTrue(0.2 <= right / among <= 0.3, f"right in {right} of {among}")
 
     def test_manifests_describe_the_files_and_only_the_server_has_the_later_set(self):
         self.run_export()
