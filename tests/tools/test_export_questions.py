@@ -12,7 +12,7 @@ from pathlib import Path
 
 PROJECT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(PROJECT / "tools"))
-from questions import review  # noqa: E402
+from questions import review, rules  # noqa: E402
 from questions.bank import load_bank  # noqa: E402
 
 QUESTIONS = "content/questions/satu/ipa.txt"
@@ -114,20 +114,29 @@ class ExportQuestions(unittest.TestCase):
                    "- Bunga dipetik adik\n")
         self.run_export()
 
-    def test_the_export_tells_how_often_the_clearly_longest_answer_is_the_right_one(self):
+    def test_the_export_tells_how_often_the_longest_answer_is_the_right_one(self):
+        # The sound question's longest answer, 6.000, is a wrong one and not clearly longest.
         self.write(QUESTIONS, SOUND_QUESTION + (
             "? Satu\n+ kucing bertotol\n- kucing hitam\n- anjing\n- kuda\n"  # the right one
             "? Kedua\n+ kucing hitam\n- kucing bertotol\n- anjing\n- kuda\n"  # a wrong one
             "? Tiga\n+ 100 m\n- 1.000 m\n- 10 m\n- 10.000 m\n"  # two longer, too alike
-            "? Empat\n+ abcdefghij\n- abcdefghi\n- abc\n- ab\n"))  # longer, not by two
+            "? Empat\n+ abcdefghij\n- abcdefghi\n- abc\n- ab\n"  # longer, not by two
+            "? Lima\n+ abcd\n- abce\n- ab\n- a\n"))  # none is longer than every other
         result = export(self.root)
         self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertIn("the right one in 1 of 2 questions (50 %)", result.stdout)
+        lines = result.stdout.splitlines()
+        self.assertIn("The longest answer is the right one in 2 of 5 questions (40 %); "
+                      "by chance it would be in a quarter.", lines)
+        self.assertIn("The clearly longest answer is the right one in 1 of 2 questions (50 %); "
+                      "by chance it would be in a quarter.", lines)
 
-    def test_the_clearly_longest_answer_of_the_bank_is_right_about_as_often_as_by_chance(self):
-        right, among = review.longest_as_key(load_bank(PROJECT).questions)
-        self.assertGreater(among, 0)
-        self.assertTrue(0.2 <= right / among <= 0.3, f"right in {right} of {among}")
+    def test_the_longest_answer_of_the_bank_is_right_about_as_often_as_by_chance(self):
+        questions = load_bank(PROJECT).questions
+        for longest in (rules.strictly_longest, rules.clearly_longest):
+            with self.subTest(longest.__name__):
+                right, among = review.longest_as_key(questions, longest)
+                self.assertGreater(among, 0)
+                self.assertTrue(0.2 <= right / among <= 0.3, f"right in {right} of {among}")
 
     def test_manifests_describe_the_files_and_only_the_server_has_the_later_set(self):
         self.run_export()

@@ -11,23 +11,28 @@ ACCEPTED_WORDS = "content/questions/words.txt"
 LETTERS = "ABCD"
 
 
-def longest_as_key(questions):
-    """(right, among): of the `among` questions with a clearly longest answer, in how many that
+def longest_as_key(questions, longest=rules.clearly_longest):
+    """(right, among): of the `among` questions that have a `longest` answer, in how many that
     answer is the right one."""
-    longest = [(question, answer) for question in questions
-               if (answer := rules.clearly_longest(question))]
-    return sum(answer is question.right[0] for question, answer in longest), len(longest)
+    found = [(question, answer) for question in questions if (answer := longest(question))]
+    return sum(answer is question.right[0] for question, answer in found), len(found)
+
+
+def _longest_line(questions, name, longest):
+    right, among = longest_as_key(questions, longest)
+    return (f"The {name} answer is the right one in {right} of {among} questions "
+            f"({round(100 * right / among) if among else 0} %); by chance it would be in a quarter.")
 
 
 def summary(bank):
     questions = bank.questions
     worded = [question for question in questions if not question.right[0].picture]
-    right, among = longest_as_key(questions)
-    return (f"{len(questions)} questions: {sum(bool(q.picture) for q in questions)} with a picture, "
-            f"{len(questions) - len(worded)} with pictures as answers, "
-            f"{sum(bool(q.calculations) for q in questions)} proved by calculation.\n"
-            f"The clearly longest answer is the right one in {right} of {among} questions "
-            f"({round(100 * right / among) if among else 0} %); by chance it would be in a quarter.")
+    return "\n".join([
+        f"{len(questions)} questions: {sum(bool(q.picture) for q in questions)} with a picture, "
+        f"{len(questions) - len(worded)} with pictures as answers, "
+        f"{sum(bool(q.calculations) for q in questions)} proved by calculation.",
+        _longest_line(questions, "longest", rules.strictly_longest),
+        _longest_line(questions, "clearly longest", rules.clearly_longest)])
 
 
 def unknown_words(bank, root):

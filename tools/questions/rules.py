@@ -110,17 +110,32 @@ def _given_away(question):
         yield f"{right.place}: the right answer is given away by being much the longest"
 
 
+def _longest_two(question):
+    """The longest answer and the next, by characters; None for answers that are pictures."""
+    if any(answer.picture for answer in question.answers):
+        return None
+    return sorted(question.answers, key=lambda answer: len(answer.text), reverse=True)[:2]
+
+
+def strictly_longest(question):
+    """The answer longer than every other, by however little, if there is one.
+
+    Were it seldom the key, a pupil who counts letters would learn to rule it out.
+    """
+    two = _longest_two(question)
+    if two and len(two[0].text) > len(two[1].text):
+        return two[0]
+    return None
+
+
 def clearly_longest(question):
     """The answer longer than every other by a tenth and by two characters, if there is one.
 
     A pupil sees that much at a glance; were it seldom the key, they would learn to rule it out.
     """
-    if any(answer.picture for answer in question.answers):
-        return None
-    longest, runner_up = sorted(question.answers, key=lambda answer: len(answer.text),
-                                reverse=True)[:2]
-    if len(longest.text) >= max(1.1 * len(runner_up.text), len(runner_up.text) + 2):
-        return longest
+    two = _longest_two(question)
+    if two and len(two[0].text) >= max(1.1 * len(two[1].text), len(two[1].text) + 2):
+        return two[0]
     return None
 
 
