@@ -25,23 +25,26 @@ bool isPresent(const std::string& path, const Fingerprint& wanted, const AssetLi
 }  // namespace
 
 AssetUpdater::AssetUpdater(HttpClient& http, Files& files, TaskPool& tasks,
-                           std::string serverAddress, const std::string& localManifest)
+                           std::string serverAddress, const std::string& localManifest, Check check)
     : http_(http),
       files_(files),
       tasks_(tasks),
       serverAddress_(std::move(serverAddress)),
+      check_(std::move(check)),
       staging_(files, tasks) {
   if (const auto path = files.builtInPath(localManifest)) {
     shipped_ = parseAssetList(readFile(*path).value_or(""));
   }
 }
 
-void AssetUpdater::update(Listener listener) {
+void AssetUpdater::update(Listener listener, std::optional<std::string> manifest) {
   listener_ = std::move(listener);
   if (!hasLocalManifest()) {
     tell(Kind::noLocalManifest);
     return;
   }
+  // Fetching it again could bring another version than the one that was offered.
+  if (manifest) return onManifest({.status = 200, .error = {}, .body = std::move(*manifest)});
   http_.send(lifetime_.owner(), {urlOf(serverAddress_, kAssetManifestFile)},
              [this](HttpResponse response) { onManifest(std::move(response)); });
 }
@@ -103,16 +106,23 @@ void AssetUpdater::onFile(const std::string& path, const HttpResponse& response)
 }
 
 void AssetUpdater::switchOver() {
-  staging_.commit([path = staging_.pathOf(kAssetManifestFile),
-                   manifest = manifest_] { return writeFileAtomically(path, manifest); },
-                  [this, owner = lifetime_.owner()](bool switched) {
-                    if (!owner.alive()) return;
-                    if (switched) {
-                      tell(changed_.empty() ? Kind::alreadyUpToDate : Kind::updateFinished);
-                    } else {
-                      tell(Kind::updateFailed, "The files cannot be stored");
-                    }
-                  });
+  const auto refused = std::make_shared<bool>(false);
+  staging_.commit(
+      [refused, check = check_, updated = check_ ? staging_.afterCommit() : nullptr,
+       path = staging_.pathOf(kAssetManifestFile), manifest = manifest_] {
+        *refused = check && !check(*updated);
+        return !*refused && writeFileAtomically(path, manifest);
+      },
+      [this, owner = lifetime_.owner(), refused](bool switched) {
+        if (!owner.alive()) return;
+        if (switched) {
+          tell(changed_.empty() ? Kind::alreadyUpToDate : Kind::updateFinished);
+        } else if (*refused) {
+          tell(Kind::updateRefused, "The files are not usable");
+        } else {
+          tell(Kind::updateFailed, "The files cannot be stored");
+        }
+      });
 }
 
 bool AssetUpdater::tell(Kind kind, std::string message, std::string assetId) {
