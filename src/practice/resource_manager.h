@@ -16,8 +16,9 @@ class ResourceManager {
 
   static ResourceManager& getInstance();
 
-  /// Abandons an update that is running. `localManifest` lists the shipped data.
-  void updateAssets(const std::string& localManifest);
+  /// Abandons an update that is running. `localManifest` lists the shipped data, and
+  /// `offeredManifest` is the server's manifest as the pupil was offered it.
+  void updateAssets(const std::string& localManifest, std::string offeredManifest);
 
  private:
   ResourceManager() = default;

@@ -110,8 +110,10 @@ void UpdateDialog::onHttpRequestCompleted(const HttpResponse& response) {
   if (!response.ok() || response.status != 200) return debugLog("error: %d", response.status);
   debugLog("success");
   const auto local = readFile(runtime().files().writablePath() / kAssetManifestFile);
-  if (const auto offer = findUpdate(response.body, local))
+  if (const auto offer = findUpdate(response.body, local)) {
+    offered_ = offer->manifest;
     ShowUpdate(offer->version, offer->detail);
+  }
 }
 
 void UpdateDialog::ShowUpdate(const std::string& version, const std::string& detail) {
@@ -149,7 +151,7 @@ void UpdateDialog::updateClick() {
     debugLog("udah berhasil");
     PasangSoal();
   });
-  ResourceManager::getInstance().updateAssets("res/project.manifest");
+  ResourceManager::getInstance().updateAssets("res/project.manifest", offered_);
 }
 
 void UpdateDialog::onFailed() {

@@ -38,6 +38,7 @@ class UpdateDialog : public Dialog {
   Sprite* progress_;
   ProgressBar* bar_;
   Label* status_;
+  std::string offered_;
   bool failureReported_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include "frame/main_menu.h"
 #include "frame/progress_table.h"
 #include "frame/routes.h"
+#include "platform/net/sha256.h"
 #include "platform/storage/files.h"
 #include "play/app_test.h"
 #include "practice/level.h"
@@ -33,6 +34,33 @@ class DataUpdate : public AppTest {
   }
 
   static Catalogue catalogue() { return readCatalogue(runtime().files()); }
+
+  static std::string served(const std::string& file) {
+    return readFile(servedDirectory() / "assets" / file).value();
+  }
+
+  /// The served manifest with that version, written as it stands in the JSON.
+  static std::string manifestOfVersion(const std::string& version) {
+    std::string manifest = served("project.manifest");
+    const std::string shipped = R"("2019.2")";
+    return manifest.replace(manifest.find(shipped), shipped.size(), version);
+  }
+
+  /// Serves `content` as `file`, with a manifest that vouches for it.
+  void serveInstead(const std::string& file, const std::string& content) {
+    std::string manifest = served("project.manifest");
+    const size_t hash = manifest.find(Sha256::of(served(file)));
+    manifest.replace(hash, Sha256::of(content).size(), Sha256::of(content));
+    const size_t size = manifest.find("\"size\": ", hash) + std::string("\"size\": ").size();
+    manifest.replace(size, std::to_string(served(file).size()).size(),
+                     std::to_string(content.size()));
+    server.put(file, content);
+    server.put("project.manifest", manifest);
+  }
+
+  std::optional<std::string> localManifest() const {
+    return readFile(device.writablePath() / "project.manifest");
+  }
 
   TestServer server{servedDirectory() / "assets"};
 };
@@ -82,6 +110,52 @@ TEST_F(DataUpdate, AFailureIsToldOnceChangesNothingAndIsOfferedAgain) {
   pupil.picture("update/failed");
   EXPECT_TRUE(pupil.canTap(kClose));
   EXPECT_EQ(catalogue().size(), shipped);
+  openHub();
+  EXPECT_TRUE(pupil.canTap("Update"));
+}
+
+TEST_F(DataUpdate, DataThatCannotBeReadFailsTheUpdateAndIsOfferedAgain) {
+  const std::string catalogueFile = kCatalogueFile;
+  const std::string questionFile = "soal/paket4/ipa.plist";
+  const VariantList withoutKey{VariantMap{{"nama", "x"}, {"soal", VariantList()}}};
+  const std::pair<std::string, std::string> cases[] = {
+      {catalogueFile, served(catalogueFile).substr(0, 3000)},
+      {catalogueFile, toPropertyList(withoutKey)},
+      {questionFile, served(questionFile).substr(0, 500)},
+      {questionFile, toPropertyList(VariantMap())}};
+  launch();
+  const size_t shipped = catalogue().size();
+  for (const auto& [file, content] : cases) {
+    serveInstead(file, content);
+    openHub();
+    pupil.tap("Update");
+    pupil.waitForNetwork(1.5s);
+    EXPECT_EQ(pupil.message(), "Perhatian!: Gagal Mengupdate Soal")
+        << file << " of " << content.size() << " bytes";
+    backAndWait();
+    EXPECT_EQ(pupil.message(), "");
+    EXPECT_TRUE(pupil.canTap(kClose));
+    EXPECT_EQ(catalogue().size(), shipped);
+    EXPECT_EQ(localManifest(), std::nullopt);
+    EXPECT_EQ(MyHelper::data_score.size(), shipped);
+  }
+  openHub();
+  EXPECT_TRUE(pupil.canTap("Update"));
+}
+
+TEST_F(DataUpdate, TheUpdateBringsTheVersionThatWasOffered) {
+  launch();
+  const std::string offered = manifestOfVersion(R"("2099.1")");
+  server.put("project.manifest", offered);
+  openHub();
+  server.put("project.manifest", manifestOfVersion("7"));
+  pupil.tap("Update");
+  pupil.waitForNetwork(1.5s);
+  EXPECT_EQ(pupil.message(), "Update Berhasil: Data soal telah diupdate!");
+  EXPECT_EQ(localManifest(), offered);
+  backAndWait();
+
+  server.put("project.manifest", manifestOfVersion(R"("2099.2")"));
   openHub();
   EXPECT_TRUE(pupil.canTap("Update"));
 }
