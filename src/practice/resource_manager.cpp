@@ -41,11 +41,19 @@ ResourceManager& ResourceManager::getInstance() {
 void ResourceManager::updateAssets(const std::string& localManifest, std::string offeredManifest) {
   Runtime& app = runtime();
   debugLog("storage path = %s", app.files().writablePath().c_str());
+  running_ = std::make_unique<Lifetime>();
   updater_ = std::make_unique<AssetUpdater>(app.http(), app.files(), app.tasks(),
                                             addresses().assetServer, localManifest, isReadableData);
   if (!updater_->hasLocalManifest()) debugLog("Fail to update assets, step skipped.");
   updater_->update([this](const AssetUpdater::Event& event) { onAssetsEvent(event); },
                    std::move(offeredManifest));
+}
+
+Owner ResourceManager::running() const {
+  if (running_) return running_->owner();
+  Lifetime none;
+  none.end();
+  return none.owner();
 }
 
 void ResourceManager::onAssetsEvent(const AssetUpdater::Event& event) {
@@ -85,6 +93,7 @@ void ResourceManager::onAssetsEvent(const AssetUpdater::Event& event) {
 }
 
 void ResourceManager::end(const char* event) {
+  const std::unique_ptr<Lifetime> ending = std::move(running_);
   updater_.reset();
   runtime().events().dispatch(event);
 }

@@ -27,7 +27,8 @@ class UpdateDialog : public Dialog {
   void setText(std::string text);
   void updateClick();
   void onFailed();
-  void PasangSoal();
+  /// `dialog` is only used while `shown` is alive.
+  static void PasangSoal(UpdateDialog* dialog, Owner shown);
   void showProgress(float percent, std::string text);
 
   OnReinstalled onReinstalled_;

@@ -160,7 +160,29 @@ TEST_F(DataUpdate, TheUpdateBringsTheVersionThatWasOffered) {
   EXPECT_TRUE(pupil.canTap("Update"));
 }
 
-TEST_F(DataUpdate, AnUpdateThatOutlivesTheHubIsInstalledAtTheNextStart) {
+TEST_F(DataUpdate, ACatalogueLostAfterTheSwitchIsToldAsAtTheStart) {
+  // The downloaded catalogue breaks between the check and the re-install, and the built-in one
+  // has broken before.
+  const std::string broken = "<plist><arr";
+  const TemporaryDirectory builtIn;
+  writeFileAtomically(builtIn.path() / kCatalogueFile, broken);
+  device.assetRoots.insert(device.assetRoots.begin(), builtIn.path());
+  device.install(kCatalogueFile, *readFile(programDirectory() / "assets" / kCatalogueFile));
+  launch();
+  runtime().files().onInvalidated([&](const std::string& file) {
+    if (file == kCatalogueFile) writeFileAtomically(device.writablePath() / file, broken);
+  });
+
+  openHub();
+  pupil.tap("Update");
+  pupil.waitForNetwork(1.5s);
+  EXPECT_EQ(pupil.message(), "Perhatian: Data soal tidak dapat dibaca.");
+  pupil.picture("update/unreadable");
+  backAndWait();
+  EXPECT_TRUE(pupil.canTap(kClose));
+}
+
+TEST_F(DataUpdate, AnUpdateThatOutlivesTheHubIsInstalledAtOnceAndQuietly) {
   launch();
   server.fail("datasoal.xml", Fault::kStall);
   openHub();
@@ -175,16 +197,12 @@ TEST_F(DataUpdate, AnUpdateThatOutlivesTheHubIsInstalledAtTheNextStart) {
   pupil.waitForNetwork(1.5s);
   EXPECT_EQ(pupil.message(), "");
 
-  const auto openNewClass = [&] {
-    openHub();
-    pupil.tap(catalogue().back().button);
-    pupil.waitFor<Level>();
-    pupil.wait(2s);
-  };
-  openNewClass();  // The progress table is still that of the old catalogue.
-  EXPECT_EQ(pupil.message(), "");
-  launch();
-  openNewClass();
+  EXPECT_EQ(MyHelper::data_score.size(), catalogue().size());
+
+  openHub();
+  pupil.tap(catalogue().back().button);
+  pupil.waitFor<Level>();
+  pupil.wait(2s);
   pupil.tap(catalogue().back().levels[0].subject);
   pupil.wait(3s);
   EXPECT_TRUE(pupil.canTap("1"));
