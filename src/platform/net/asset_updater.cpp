@@ -13,6 +13,19 @@ namespace {
 
 using Kind = AssetUpdater::Event::Kind;
 
+/// What an update leaves free at the least, so that the pupil's progress can still be stored.
+constexpr uint64_t kRoomToKeep = 32 << 20;
+
+/// Whether the files fit into `available` bytes, while the ones that they replace are still there.
+bool fits(const AssetList& assets, uintmax_t available) {
+  uintmax_t room = available > kRoomToKeep ? available - kRoomToKeep : 0;
+  for (const auto& [path, fingerprint] : assets) {
+    if (fingerprint.size > room) return false;
+    room -= fingerprint.size;
+  }
+  return true;
+}
+
 /// A downloaded file is judged by its content, so that one that was damaged is fetched again. The
 /// shipped ones cannot change.
 bool isPresent(const std::string& path, const Fingerprint& wanted, const AssetList& shipped,
@@ -58,17 +71,25 @@ void AssetUpdater::onManifest(HttpResponse response) {
   manifest_ = std::move(response.body);
 
   const auto changed = std::make_shared<AssetList>(std::move(*listed));
+  const auto available = std::make_shared<uintmax_t>();
   tasks_.run(
       lifetime_.owner(),
-      [changed, shipped = *shipped_, writable = files_.writablePath()] {
+      [changed, available, shipped = *shipped_, writable = files_.writablePath()] {
         std::erase_if(*changed, [&](const auto& asset) {
           return isPresent(asset.first, asset.second, shipped, writable);
         });
+        std::error_code error;
+        *available = std::filesystem::space(writable, error).available;
       },
-      [this, changed] { onCompared(std::move(*changed)); });
+      [this, changed, available] { onCompared(std::move(*changed), *available); });
 }
 
-void AssetUpdater::onCompared(AssetList changed) {
+void AssetUpdater::onCompared(AssetList changed, uintmax_t available) {
+  // A server could otherwise fill the device, if only until the update fails.
+  if (!fits(changed, available)) {
+    tell(Kind::updateRefused, "There is no room for the files");
+    return;
+  }
   changed_ = std::move(changed);
   for (const auto& [path, fingerprint] : changed_) {
     missing_.insert(path);

@@ -24,7 +24,7 @@ class AssetUpdater {
       assetUpdated,
       assetFailed,    ///< The other files go on.
       updateFailed,   ///< Nothing has changed; `downloadFailedAssets` tries again.
-      updateRefused,  ///< The check found the files unusable. Nothing has changed.
+      updateRefused,  ///< The files are of no use or have no room. Nothing has changed.
       alreadyUpToDate,
       updateFinished,
     };
@@ -55,7 +55,7 @@ class AssetUpdater {
 
  private:
   void onManifest(HttpResponse response);
-  void onCompared(AssetList changed);
+  void onCompared(AssetList changed, uintmax_t available);
   void onProgress(const std::string& path, uint64_t received);
   void onFile(const std::string& path, const HttpResponse& response);
   void switchOver();

@@ -143,6 +143,19 @@ TEST_F(AssetUpdate, AHostileManifestFailsBeforeAnythingIsFetched) {
   EXPECT_THAT(stored(), IsEmpty());
 }
 
+TEST_F(AssetUpdate, FilesThatWouldFillTheDeviceAreNotFetched) {
+  publish({{"good", "good"}});
+  std::string manifest = manifestOf({{"good", "good"}});
+  manifest.resize(manifest.size() - 2);
+  // Some 20 TB, as many files of 2 GB as a manifest may list.
+  for (size_t file = 1; file < kMostFilesInManifest; ++file) {
+    manifest += R"(,"huge/)" + std::to_string(file) + R"(":{"sha256":"0","size":2147483647})";
+  }
+  server.put("project.manifest", manifest + "}}");
+  EXPECT_EQ(update(), Kind::updateRefused);
+  EXPECT_EQ(server.requestsFor("good"), 0);
+}
+
 TEST_F(AssetUpdate, ALaunchFinishesASwitchThatHadBegunAndDropsOneThatHadNot) {
   for (const auto& [path, content] : Contents{{"moved", "new"},
                                               {"soal/waiting", "old"},
