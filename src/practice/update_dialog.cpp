@@ -107,19 +107,27 @@ UpdateDialog::UpdateDialog(OnReinstalled onReinstalled)
   bar_ = progress_->add<ProgressBar>({.at = progress_->size().centre()}, "paketsoal/progress2.png");
   status_ = progress_->add<Label>({.at = bar_->position() + kStatusFromBar}, "0%", kStatus);
 
-  runtime().http().send(owner(),
-                        {urlOf(addresses().assetServer, kAssetManifestFile), {kJsonContentType}},
-                        [this](const HttpResponse& response) { onHttpRequestCompleted(response); });
+  runtime().http().send(
+      owner(), {urlOf(addresses().assetServer, kAssetManifestFile), {kJsonContentType}},
+      [this](HttpResponse response) { onHttpRequestCompleted(std::move(response)); });
 }
 
-void UpdateDialog::onHttpRequestCompleted(const HttpResponse& response) {
+void UpdateDialog::onHttpRequestCompleted(HttpResponse response) {
   if (!response.ok() || response.status != 200) return debugLog("error: %d", response.status);
   debugLog("success");
-  const auto local = readFile(runtime().files().writablePath() / kAssetManifestFile);
-  if (const auto offer = findUpdate(response.body, local)) {
-    offered_ = offer->manifest;
-    ShowUpdate(offer->version, offer->detail);
-  }
+  // A manifest may be megabytes of JSON, which would hold the hub still while it is read.
+  const auto offer = std::make_shared<std::optional<UpdateOffer>>();
+  runtime().tasks().run(
+      owner(),
+      [offer, remote = std::move(response.body),
+       local = runtime().files().writablePath() / kAssetManifestFile] {
+        *offer = findUpdate(remote, readFile(local));
+      },
+      [this, offer] {
+        if (!*offer) return;
+        offered_ = std::move((*offer)->manifest);
+        ShowUpdate((*offer)->version, (*offer)->detail);
+      });
 }
 
 void UpdateDialog::ShowUpdate(const std::string& version, const std::string& detail) {

@@ -22,7 +22,7 @@ class UpdateDialog : public Dialog {
   void closeClick();
 
  private:
-  void onHttpRequestCompleted(const HttpResponse& response);
+  void onHttpRequestCompleted(HttpResponse response);
   void ShowUpdate(const std::string& version, const std::string& detail);
   void setText(std::string text);
   void updateClick();

@@ -1,3 +1,5 @@
+#include <ctime>
+
 #include "driver/sample_store.h"
 #include "frame/addresses.h"
 #include "frame/keys.h"
@@ -14,6 +16,18 @@ namespace lumora::test {
 namespace {
 
 using Fault = TestServer::Fault;
+
+/// What the calling thread itself spends, whatever else the machine is doing.
+double mainThreadMilliseconds(const std::function<void()>& work) {
+  const auto now = [] {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+  };
+  const double start = now();
+  work();
+  return now() - start;
+}
 
 /// The shipped data, and the asset server as `./run` serves it, with one class more.
 class DataUpdate : public AppTest {
@@ -206,6 +220,23 @@ TEST_F(DataUpdate, AnUpdateThatOutlivesTheHubIsInstalledAtOnceAndQuietly) {
   pupil.tap(catalogue().back().levels[0].subject);
   pupil.wait(3s);
   EXPECT_TRUE(pupil.canTap("1"));
+}
+
+TEST_F(DataUpdate, AManifestOfMegabytesIsReadWithoutHoldingTheHubStill) {
+  launch();
+  std::string manifest = R"({"version":"2099.1","detail":[)";
+  while (manifest.size() < (7 << 20)) manifest += R"("Soal baru",)";
+  server.put("project.manifest", manifest + R"("Soal baru"]})");
+
+  pupil.open(routes::classHub, 0s);
+  const auto deadline = std::chrono::steady_clock::now() + 30s;
+  double longest = 0;
+  while (!pupil.sees(kTitle) && std::chrono::steady_clock::now() < deadline) {
+    longest = std::max(longest, mainThreadMilliseconds([&] { pupil.frame(); }));
+  }
+  pupil.wait(1s);
+  EXPECT_TRUE(pupil.canTap("Update"));
+  EXPECT_LT(longest, 150);
 }
 
 TEST(UpdateOffer, AnyOtherVersionIsOfferedAndAnUnreadableOneIsNot) {
