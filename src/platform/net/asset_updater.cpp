@@ -63,25 +63,37 @@ void AssetUpdater::update(Listener listener, std::optional<std::string> manifest
 }
 
 void AssetUpdater::onManifest(HttpResponse response) {
-  auto listed = parseAssetList(response.body);
-  if (!listed) {
-    tell(response.ok() ? Kind::manifestParseFailed : Kind::manifestDownloadFailed, response.error);
+  if (!response.ok()) {
+    tell(Kind::manifestDownloadFailed, response.error);
     return;
   }
-  manifest_ = std::move(response.body);
-
-  const auto changed = std::make_shared<AssetList>(std::move(*listed));
-  const auto available = std::make_shared<uintmax_t>();
+  // A manifest may be megabytes of JSON, which would hold the frames up while it is read.
+  struct Comparison {
+    std::string manifest;
+    std::optional<AssetList> changed;
+    uintmax_t available = 0;
+  };
+  const auto comparison = std::make_shared<Comparison>(std::move(response.body));
   tasks_.run(
       lifetime_.owner(),
-      [changed, available, shipped = *shipped_, writable = files_.writablePath()] {
+      [comparison, shipped = *shipped_, writable = files_.writablePath()] {
+        auto& [manifest, changed, available] = *comparison;
+        changed = parseAssetList(manifest);
+        if (!changed) return;
         std::erase_if(*changed, [&](const auto& asset) {
           return isPresent(asset.first, asset.second, shipped, writable);
         });
         std::error_code error;
-        *available = std::filesystem::space(writable, error).available;
+        available = std::filesystem::space(writable, error).available;
       },
-      [this, changed, available] { onCompared(std::move(*changed), *available); });
+      [this, comparison] {
+        if (!comparison->changed) {
+          tell(Kind::manifestParseFailed);
+          return;
+        }
+        manifest_ = std::move(comparison->manifest);
+        onCompared(std::move(*comparison->changed), comparison->available);
+      });
 }
 
 void AssetUpdater::onCompared(AssetList changed, uintmax_t available) {

@@ -210,7 +210,6 @@ TEST_F(DataUpdate, AnUpdateThatOutlivesTheHubIsInstalledAtOnceAndQuietly) {
   server.heal();
   pupil.waitForNetwork(1.5s);
   EXPECT_EQ(pupil.message(), "");
-
   EXPECT_EQ(MyHelper::data_score.size(), catalogue().size());
 
   openHub();
@@ -222,21 +221,35 @@ TEST_F(DataUpdate, AnUpdateThatOutlivesTheHubIsInstalledAtOnceAndQuietly) {
   EXPECT_TRUE(pupil.canTap("1"));
 }
 
-TEST_F(DataUpdate, AManifestOfMegabytesIsReadWithoutHoldingTheHubStill) {
-  launch();
-  std::string manifest = R"({"version":"2099.1","detail":[)";
-  while (manifest.size() < (7 << 20)) manifest += R"("Soal baru",)";
-  server.put("project.manifest", manifest + R"("Soal baru"]})");
+TEST_F(DataUpdate, AManifestOfMegabytesIsReadWithoutHoldingTheAppStill) {
+  // The main thread's longest frame from the opening of the hub to the end of the update.
+  const auto longestFrame = [&](const std::string& manifest) {
+    device.wipe();
+    launch();
+    server.put("project.manifest", manifest);
+    double longest = 0;
+    const auto playUntil = [&](const std::function<bool()>& done) {
+      const auto deadline = std::chrono::steady_clock::now() + 60s;
+      while (!done() && std::chrono::steady_clock::now() < deadline) {
+        longest = std::max(longest, mainThreadMilliseconds([&] { pupil.frame(); }));
+      }
+    };
+    pupil.open(routes::classHub, 0s);
+    playUntil([&] { return pupil.sees(kTitle); });
+    pupil.wait(1s);
+    longest = std::max(longest, mainThreadMilliseconds([&] { pupil.tap("Update"); }));
+    playUntil([&] { return !pupil.message().empty(); });
+    EXPECT_EQ(pupil.message(), "Update Berhasil: Data soal telah diupdate!");
+    return longest;
+  };
 
-  pupil.open(routes::classHub, 0s);
-  const auto deadline = std::chrono::steady_clock::now() + 30s;
-  double longest = 0;
-  while (!pupil.sees(kTitle) && std::chrono::steady_clock::now() < deadline) {
-    longest = std::max(longest, mainThreadMilliseconds([&] { pupil.frame(); }));
-  }
-  pupil.wait(1s);
-  EXPECT_TRUE(pupil.canTap("Update"));
-  EXPECT_LT(longest, 150);
+  std::string changes;
+  while (changes.size() < (7 << 20)) changes += R"("Soal baru",)";
+  std::string manifest = served("project.manifest");
+  const double usual = longestFrame(manifest);
+  const double large = longestFrame(manifest.insert(manifest.find('[') + 1, changes));
+  // Under the sanitizers every frame takes longer.
+  EXPECT_LT(large, 2 * usual + 50) << usual;
 }
 
 TEST(UpdateOffer, AnyOtherVersionIsOfferedAndAnUnreadableOneIsNot) {
