@@ -16,8 +16,14 @@ class ResourceManager {
 
   static ResourceManager& getInstance();
 
-  /// Abandons an update that is running. `localManifest` lists the shipped data.
-  void updateAssets(const std::string& localManifest);
+  /// Abandons an update that is running. `localManifest` lists the shipped data, and
+  /// `offeredManifest` is the server's manifest as the pupil was offered it. Only a failure to
+  /// begin is told before this returns.
+  void updateAssets(const std::string& localManifest, std::string offeredManifest);
+
+  /// Alive until the update that runs now has ended, and while the event that ends it is sent;
+  /// dead when none runs. For listeners that stay after their screen has gone.
+  Owner running() const;
 
  private:
   ResourceManager() = default;
@@ -26,6 +32,7 @@ class ResourceManager {
   void end(const char* event);
 
   std::unique_ptr<AssetUpdater> updater_;
+  std::unique_ptr<Lifetime> running_;
   int failedPasses_ = 0;
 };
 

@@ -46,9 +46,15 @@ struct Reinstalled {
   ProgressTable table;
 };
 
+/// What the worker hands to the main thread: one of the two.
+struct Reinstall {
+  std::optional<Reinstalled> installed = {};
+  std::optional<DataError> error = {};
+};
+
 /// Runs on the worker, and so does `report`.
-std::optional<Reinstalled> reinstall(const Files& files, const SettingsStore& settings,
-                                     const std::function<void(float, std::string)>& report) {
+Reinstall reinstall(const Files& files, const SettingsStore& settings,
+                    const std::function<void(float, std::string)>& report) {
   int reportedPercent = -1;
   const ProgressLoader loader{
       .source = ProgressLoader::Source::installedFiles,
@@ -70,10 +76,10 @@ std::optional<Reinstalled> reinstall(const Files& files, const SettingsStore& se
   try {
     Catalogue catalogue = readCatalogue(files);
     ProgressTable table = loader.load(catalogue, files, settings);
-    return Reinstalled{std::move(catalogue), std::move(table)};
+    return {.installed = Reinstalled{std::move(catalogue), std::move(table)}};
   } catch (const DataError& error) {
     debugLog("Error: %s", error.what());
-    return std::nullopt;
+    return {.error = error};
   }
 }
 
@@ -101,17 +107,27 @@ UpdateDialog::UpdateDialog(OnReinstalled onReinstalled)
   bar_ = progress_->add<ProgressBar>({.at = progress_->size().centre()}, "paketsoal/progress2.png");
   status_ = progress_->add<Label>({.at = bar_->position() + kStatusFromBar}, "0%", kStatus);
 
-  runtime().http().send(owner(),
-                        {urlOf(addresses().assetServer, kAssetManifestFile), {kJsonContentType}},
-                        [this](const HttpResponse& response) { onHttpRequestCompleted(response); });
+  runtime().http().send(
+      owner(), {urlOf(addresses().assetServer, kAssetManifestFile), {kJsonContentType}},
+      [this](HttpResponse response) { onHttpRequestCompleted(std::move(response)); });
 }
 
-void UpdateDialog::onHttpRequestCompleted(const HttpResponse& response) {
+void UpdateDialog::onHttpRequestCompleted(HttpResponse response) {
   if (!response.ok() || response.status != 200) return debugLog("error: %d", response.status);
   debugLog("success");
-  const auto local = readFile(runtime().files().writablePath() / kAssetManifestFile);
-  if (const auto offer = findUpdate(response.body, local))
-    ShowUpdate(offer->version, offer->detail);
+  // A manifest may be megabytes of JSON, which would hold the hub still while it is read.
+  const auto offer = std::make_shared<std::optional<UpdateOffer>>();
+  runtime().tasks().run(
+      owner(),
+      [offer, remote = std::move(response.body),
+       local = runtime().files().writablePath() / kAssetManifestFile] {
+        *offer = findUpdate(remote, readFile(local));
+      },
+      [this, offer] {
+        if (!*offer) return;
+        offered_ = std::move((*offer)->manifest);
+        ShowUpdate((*offer)->version, (*offer)->detail);
+      });
 }
 
 void UpdateDialog::ShowUpdate(const std::string& version, const std::string& detail) {
@@ -145,11 +161,15 @@ void UpdateDialog::updateClick() {
     showProgress(percent, MyHelper::ToString(std::round(percent)) + "%");
   });
   events.listen(owner(), ResourceManager::EVENT_FAILED, [this](const Variant&) { onFailed(); });
-  events.listen(owner(), ResourceManager::EVENT_FINISHED, [this](const Variant&) {
-    debugLog("udah berhasil");
-    PasangSoal();
-  });
-  ResourceManager::getInstance().updateAssets("res/project.manifest");
+  ResourceManager& resources = ResourceManager::getInstance();
+  resources.updateAssets("res/project.manifest", offered_);
+  // Heard also once the pupil has left the hub, since the new data needs its progress table before
+  // any screen can show it.
+  events.listen(resources.running(), ResourceManager::EVENT_FINISHED,
+                [this, shown = owner()](const Variant&) {
+                  debugLog("udah berhasil");
+                  PasangSoal(this, shown);
+                });
 }
 
 void UpdateDialog::onFailed() {
@@ -159,25 +179,31 @@ void UpdateDialog::onFailed() {
   showProgress(0, "");
 }
 
-void UpdateDialog::PasangSoal() {
+void UpdateDialog::PasangSoal(UpdateDialog* dialog, Owner shown) {
   Runtime& app = runtime();
-  const auto result = std::make_shared<std::optional<Reinstalled>>();
-  const auto report = [this, shown = owner(), &queue = app.mainQueue()](float percent,
-                                                                        std::string text) {
-    queue.post(shown, [this, percent, text = std::move(text)] { showProgress(percent, text); });
+  // Only the pupil who waited in the hub for the update hears how the re-install went.
+  const bool followed = shown.alive();
+  const auto result = std::make_shared<Reinstall>();
+  const auto report = [dialog, shown, &queue = app.mainQueue()](float percent, std::string text) {
+    queue.post(shown,
+               [dialog, percent, text = std::move(text)] { dialog->showProgress(percent, text); });
   };
   app.tasks().run(
       Owner::process(),
       [result, report, &files = app.files(), &settings = app.settings()] {
         *result = reinstall(files, settings, report);
       },
-      [this, shown = owner(), result] {
-        if (shown.alive()) close_->setVisible(true);
-        if (!*result) return;
-        MyHelper::data_score = std::move((*result)->table);
-        if (shown.alive()) onReinstalled_((*result)->catalogue);
+      [dialog, shown, followed, result] {
+        if (shown.alive()) dialog->close_->setVisible(true);
+        if (result->error) {
+          if (shown.alive()) dialog->showProgress(0, "");
+          if (followed) reportBadData(*result->error);
+          return;
+        }
+        MyHelper::data_score = std::move(result->installed->table);
+        if (shown.alive()) dialog->onReinstalled_(result->installed->catalogue);
         debugLog("finished");
-        showMessage("Data soal telah diupdate!", "Update Berhasil");
+        if (followed) showMessage("Data soal telah diupdate!", "Update Berhasil");
       });
 }
 

@@ -22,12 +22,13 @@ class UpdateDialog : public Dialog {
   void closeClick();
 
  private:
-  void onHttpRequestCompleted(const HttpResponse& response);
+  void onHttpRequestCompleted(HttpResponse response);
   void ShowUpdate(const std::string& version, const std::string& detail);
   void setText(std::string text);
   void updateClick();
   void onFailed();
-  void PasangSoal();
+  /// `dialog` is only used while `shown` is alive.
+  static void PasangSoal(UpdateDialog* dialog, Owner shown);
   void showProgress(float percent, std::string text);
 
   OnReinstalled onReinstalled_;
@@ -38,6 +39,7 @@ class UpdateDialog : public Dialog {
   Sprite* progress_;
   ProgressBar* bar_;
   Label* status_;
+  std::string offered_;
   bool failureReported_ = false;
 };
 

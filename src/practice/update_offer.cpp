@@ -10,7 +10,7 @@ std::optional<UpdateOffer> findUpdate(std::string_view remoteManifest,
   const Variant remote = parseJson(remoteManifest).value_or(Variant());
   if (!remote["version"].isString()) return std::nullopt;
 
-  UpdateOffer offer{remote["version"].asString(), {}};
+  UpdateOffer offer{remote["version"].asString(), {}, std::string(remoteManifest)};
   for (const Variant& change : remote["detail"].asList()) {
     offer.detail += "- " + change.asString() + "\n";
   }

@@ -11,6 +11,8 @@ struct UpdateOffer {
   std::string version;
   /// One line for each change.
   std::string detail;
+  /// The whole of the server's manifest, which is what an update then brings.
+  std::string manifest;
 };
 
 /// Compares the server's manifest with the one that the last update left, if there was an update.

@@ -55,7 +55,7 @@ void Device::start() {
   forgetWhatAProcessHolds();
   application_ = &startUp();
   surface_ = std::make_unique<HeadlessSurface>(shape.frame, application_->surfaceAttributes());
-  const RuntimeConfig config{.assetRoots = assetRootsIn(programDirectory()),
+  const RuntimeConfig config{.assetRoots = assetRoots,
                              .dataDirectory = dataDirectory,
                              .audioOutput = audioOutput,
                              .seed = seed,

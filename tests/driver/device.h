@@ -10,6 +10,7 @@
 #include "platform/host/headless_surface.h"
 #include "platform/host/host.h"
 #include "platform/runtime.h"
+#include "platform/runtime_config.h"
 #include "support/temporary_directory.h"
 
 namespace lumora::test {
@@ -71,6 +72,8 @@ class Device {
  public:
   // Read when the app starts.
   std::filesystem::path dataDirectory = temporary_.path() / "lumora";
+  /// Where the shipped files are, in the order of the search.
+  std::vector<std::filesystem::path> assetRoots = assetRootsIn(programDirectory());
   Shape shape = kDesignShape;
   std::uint32_t seed = 2019;
   Audio::Output audioOutput = Audio::Output::none;

@@ -13,6 +13,19 @@ namespace {
 
 using Kind = AssetUpdater::Event::Kind;
 
+/// What an update leaves free at the least, so that the pupil's progress can still be stored.
+constexpr uint64_t kRoomToKeep = 32 << 20;
+
+/// Whether the files fit into `available` bytes, while the ones that they replace are still there.
+bool fits(const AssetList& assets, uintmax_t available) {
+  uintmax_t room = available > kRoomToKeep ? available - kRoomToKeep : 0;
+  for (const auto& [path, fingerprint] : assets) {
+    if (fingerprint.size > room) return false;
+    room -= fingerprint.size;
+  }
+  return true;
+}
+
 /// A downloaded file is judged by its content, so that one that was damaged is fetched again. The
 /// shipped ones cannot change.
 bool isPresent(const std::string& path, const Fingerprint& wanted, const AssetList& shipped,
@@ -25,47 +38,70 @@ bool isPresent(const std::string& path, const Fingerprint& wanted, const AssetLi
 }  // namespace
 
 AssetUpdater::AssetUpdater(HttpClient& http, Files& files, TaskPool& tasks,
-                           std::string serverAddress, const std::string& localManifest)
+                           std::string serverAddress, const std::string& localManifest, Check check)
     : http_(http),
       files_(files),
       tasks_(tasks),
       serverAddress_(std::move(serverAddress)),
+      check_(std::move(check)),
       staging_(files, tasks) {
   if (const auto path = files.builtInPath(localManifest)) {
     shipped_ = parseAssetList(readFile(*path).value_or(""));
   }
 }
 
-void AssetUpdater::update(Listener listener) {
+void AssetUpdater::update(Listener listener, std::optional<std::string> manifest) {
   listener_ = std::move(listener);
   if (!hasLocalManifest()) {
     tell(Kind::noLocalManifest);
     return;
   }
+  // Fetching it again could bring another version than the one that was offered.
+  if (manifest) return onManifest({.status = 200, .error = {}, .body = std::move(*manifest)});
   http_.send(lifetime_.owner(), {urlOf(serverAddress_, kAssetManifestFile)},
              [this](HttpResponse response) { onManifest(std::move(response)); });
 }
 
 void AssetUpdater::onManifest(HttpResponse response) {
-  auto listed = parseAssetList(response.body);
-  if (!listed) {
-    tell(response.ok() ? Kind::manifestParseFailed : Kind::manifestDownloadFailed, response.error);
+  if (!response.ok()) {
+    tell(Kind::manifestDownloadFailed, response.error);
     return;
   }
-  manifest_ = std::move(response.body);
-
-  const auto changed = std::make_shared<AssetList>(std::move(*listed));
+  // A manifest may be megabytes of JSON, which would hold the frames up while it is read.
+  struct Comparison {
+    std::string manifest;
+    std::optional<AssetList> changed;
+    uintmax_t available = 0;
+  };
+  const auto comparison = std::make_shared<Comparison>(std::move(response.body));
   tasks_.run(
       lifetime_.owner(),
-      [changed, shipped = *shipped_, writable = files_.writablePath()] {
+      [comparison, shipped = *shipped_, writable = files_.writablePath()] {
+        auto& [manifest, changed, available] = *comparison;
+        changed = parseAssetList(manifest);
+        if (!changed) return;
         std::erase_if(*changed, [&](const auto& asset) {
           return isPresent(asset.first, asset.second, shipped, writable);
         });
+        std::error_code error;
+        available = std::filesystem::space(writable, error).available;
       },
-      [this, changed] { onCompared(std::move(*changed)); });
+      [this, comparison] {
+        if (!comparison->changed) {
+          tell(Kind::manifestParseFailed);
+          return;
+        }
+        manifest_ = std::move(comparison->manifest);
+        onCompared(std::move(*comparison->changed), comparison->available);
+      });
 }
 
-void AssetUpdater::onCompared(AssetList changed) {
+void AssetUpdater::onCompared(AssetList changed, uintmax_t available) {
+  // A server could otherwise fill the device, if only until the update fails.
+  if (!fits(changed, available)) {
+    tell(Kind::updateRefused, "There is no room for the files");
+    return;
+  }
   changed_ = std::move(changed);
   for (const auto& [path, fingerprint] : changed_) {
     missing_.insert(path);
@@ -103,16 +139,23 @@ void AssetUpdater::onFile(const std::string& path, const HttpResponse& response)
 }
 
 void AssetUpdater::switchOver() {
-  staging_.commit([path = staging_.pathOf(kAssetManifestFile),
-                   manifest = manifest_] { return writeFileAtomically(path, manifest); },
-                  [this, owner = lifetime_.owner()](bool switched) {
-                    if (!owner.alive()) return;
-                    if (switched) {
-                      tell(changed_.empty() ? Kind::alreadyUpToDate : Kind::updateFinished);
-                    } else {
-                      tell(Kind::updateFailed, "The files cannot be stored");
-                    }
-                  });
+  const auto refused = std::make_shared<bool>(false);
+  staging_.commit(
+      [refused, check = check_, updated = check_ ? staging_.afterCommit() : nullptr,
+       path = staging_.pathOf(kAssetManifestFile), manifest = manifest_] {
+        *refused = check && !check(*updated);
+        return !*refused && writeFileAtomically(path, manifest);
+      },
+      [this, owner = lifetime_.owner(), refused](bool switched) {
+        if (!owner.alive()) return;
+        if (switched) {
+          tell(changed_.empty() ? Kind::alreadyUpToDate : Kind::updateFinished);
+        } else if (*refused) {
+          tell(Kind::updateRefused, "The files are not usable");
+        } else {
+          tell(Kind::updateFailed, "The files cannot be stored");
+        }
+      });
 }
 
 bool AssetUpdater::tell(Kind kind, std::string message, std::string assetId) {

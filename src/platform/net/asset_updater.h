@@ -22,8 +22,9 @@ class AssetUpdater {
       newVersionFound,
       progress,
       assetUpdated,
-      assetFailed,   ///< The other files go on.
-      updateFailed,  ///< Nothing has changed; `downloadFailedAssets` tries again.
+      assetFailed,    ///< The other files go on.
+      updateFailed,   ///< Nothing has changed; `downloadFailedAssets` tries again.
+      updateRefused,  ///< The files are of no use or have no room. Nothing has changed.
       alreadyUpToDate,
       updateFinished,
     };
@@ -37,18 +38,24 @@ class AssetUpdater {
   /// Runs on the main thread, and may destroy the updater, which abandons the update.
   using Listener = std::function<void(const Event&)>;
 
+  /// Runs on a worker just before the switch, and sees the files as the app will find them after
+  /// it. False refuses the update: a file can match its manifest and still be of no use.
+  using Check = std::function<bool(const Files& updated)>;
+
   /// `localManifest` is the asset that lists the shipped data.
   AssetUpdater(HttpClient& http, Files& files, TaskPool& tasks, std::string serverAddress,
-               const std::string& localManifest);
+               const std::string& localManifest, Check check = {});
 
   bool hasLocalManifest() const { return shipped_.has_value(); }
 
-  void update(Listener listener);
+  /// Brings the data to `manifest`, the server's manifest as it was already fetched, or else to the
+  /// one that the server has now.
+  void update(Listener listener, std::optional<std::string> manifest = std::nullopt);
   void downloadFailedAssets();
 
  private:
   void onManifest(HttpResponse response);
-  void onCompared(AssetList changed);
+  void onCompared(AssetList changed, uintmax_t available);
   void onProgress(const std::string& path, uint64_t received);
   void onFile(const std::string& path, const HttpResponse& response);
   void switchOver();
@@ -59,6 +66,7 @@ class AssetUpdater {
   Files& files_;
   TaskPool& tasks_;
   const std::string serverAddress_;
+  const Check check_;
   std::optional<AssetList> shipped_;
   StagingArea staging_;
   Listener listener_;

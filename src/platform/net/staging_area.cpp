@@ -134,6 +134,14 @@ fs::path StagingArea::pathOf(std::string_view relative) const {
   return directory_->path() / relative;
 }
 
+std::shared_ptr<const Files> StagingArea::afterCommit() const {
+  std::vector roots{files_.writablePath()};
+  roots.insert(roots.end(), files_.assetRoots().begin(), files_.assetRoots().end());
+  auto files = std::make_shared<Files>(directory_->path(), std::move(roots));
+  files->searchWritableFirst();
+  return files;
+}
+
 void StagingArea::commit(std::function<bool()> prepare, std::function<void(bool)> onDone) {
   const auto switched = std::make_shared<bool>(false);
   tasks_.run(

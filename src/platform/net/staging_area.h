@@ -28,6 +28,10 @@ class StagingArea {
   /// Where to gather the file that will be called `relative`.
   std::filesystem::path pathOf(std::string_view relative) const;
 
+  /// The lookups that the app will make once this area is committed, for a check of the data as a
+  /// whole before it is: the files gathered here shadow all others.
+  std::shared_ptr<const Files> afterCommit() const;
+
   /// In the background: runs `prepare`, and switches if that returns true. `onDone` follows on the
   /// main thread. After a failure the commit may be tried again.
   void commit(std::function<bool()> prepare, std::function<void(bool switched)> onDone);

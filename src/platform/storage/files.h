@@ -44,6 +44,7 @@ class Files {
   void searchWritableFirst() { writableFirst_ = true; }
 
   const std::filesystem::path& writablePath() const { return writable_; }
+  const std::vector<std::filesystem::path>& assetRoots() const { return assetRoots_; }
 
   std::optional<std::filesystem::path> fullPath(std::string_view relative) const;
   bool exists(std::string_view relative) const { return fullPath(relative).has_value(); }

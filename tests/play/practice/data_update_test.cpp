@@ -1,9 +1,12 @@
+#include <ctime>
+
 #include "driver/sample_store.h"
 #include "frame/addresses.h"
 #include "frame/keys.h"
 #include "frame/main_menu.h"
 #include "frame/progress_table.h"
 #include "frame/routes.h"
+#include "platform/net/sha256.h"
 #include "platform/storage/files.h"
 #include "play/app_test.h"
 #include "practice/level.h"
@@ -13,6 +16,18 @@ namespace lumora::test {
 namespace {
 
 using Fault = TestServer::Fault;
+
+/// What the calling thread itself spends, whatever else the machine is doing.
+double mainThreadMilliseconds(const std::function<void()>& work) {
+  const auto now = [] {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+  };
+  const double start = now();
+  work();
+  return now() - start;
+}
 
 /// The shipped data, and the asset server as `./run` serves it, with one class more.
 class DataUpdate : public AppTest {
@@ -33,6 +48,33 @@ class DataUpdate : public AppTest {
   }
 
   static Catalogue catalogue() { return readCatalogue(runtime().files()); }
+
+  static std::string served(const std::string& file) {
+    return readFile(servedDirectory() / "assets" / file).value();
+  }
+
+  /// The served manifest with that version, written as it stands in the JSON.
+  static std::string manifestOfVersion(const std::string& version) {
+    std::string manifest = served("project.manifest");
+    const std::string shipped = R"("2019.2")";
+    return manifest.replace(manifest.find(shipped), shipped.size(), version);
+  }
+
+  /// Serves `content` as `file`, with a manifest that vouches for it.
+  void serveInstead(const std::string& file, const std::string& content) {
+    std::string manifest = served("project.manifest");
+    const size_t hash = manifest.find(Sha256::of(served(file)));
+    manifest.replace(hash, Sha256::of(content).size(), Sha256::of(content));
+    const size_t size = manifest.find("\"size\": ", hash) + std::string("\"size\": ").size();
+    manifest.replace(size, std::to_string(served(file).size()).size(),
+                     std::to_string(content.size()));
+    server.put(file, content);
+    server.put("project.manifest", manifest);
+  }
+
+  std::optional<std::string> localManifest() const {
+    return readFile(device.writablePath() / "project.manifest");
+  }
 
   TestServer server{servedDirectory() / "assets"};
 };
@@ -86,7 +128,75 @@ TEST_F(DataUpdate, AFailureIsToldOnceChangesNothingAndIsOfferedAgain) {
   EXPECT_TRUE(pupil.canTap("Update"));
 }
 
-TEST_F(DataUpdate, AnUpdateThatOutlivesTheHubIsInstalledAtTheNextStart) {
+TEST_F(DataUpdate, DataThatCannotBeReadFailsTheUpdateAndIsOfferedAgain) {
+  const std::string catalogueFile = kCatalogueFile;
+  const std::string questionFile = "soal/paket4/ipa.plist";
+  const VariantList withoutKey{VariantMap{{"nama", "x"}, {"soal", VariantList()}}};
+  const std::pair<std::string, std::string> cases[] = {
+      {catalogueFile, served(catalogueFile).substr(0, 3000)},
+      {catalogueFile, toPropertyList(withoutKey)},
+      {questionFile, served(questionFile).substr(0, 500)},
+      {questionFile, toPropertyList(VariantMap())}};
+  launch();
+  const size_t shipped = catalogue().size();
+  for (const auto& [file, content] : cases) {
+    serveInstead(file, content);
+    openHub();
+    pupil.tap("Update");
+    pupil.waitForNetwork(1.5s);
+    EXPECT_EQ(pupil.message(), "Perhatian!: Gagal Mengupdate Soal")
+        << file << " of " << content.size() << " bytes";
+    backAndWait();
+    EXPECT_EQ(pupil.message(), "");
+    EXPECT_TRUE(pupil.canTap(kClose));
+    EXPECT_EQ(catalogue().size(), shipped);
+    EXPECT_EQ(localManifest(), std::nullopt);
+    EXPECT_EQ(MyHelper::data_score.size(), shipped);
+  }
+  openHub();
+  EXPECT_TRUE(pupil.canTap("Update"));
+}
+
+TEST_F(DataUpdate, TheUpdateBringsTheVersionThatWasOffered) {
+  launch();
+  const std::string offered = manifestOfVersion(R"("2099.1")");
+  server.put("project.manifest", offered);
+  openHub();
+  server.put("project.manifest", manifestOfVersion("7"));
+  pupil.tap("Update");
+  pupil.waitForNetwork(1.5s);
+  EXPECT_EQ(pupil.message(), "Update Berhasil: Data soal telah diupdate!");
+  EXPECT_EQ(localManifest(), offered);
+  backAndWait();
+
+  server.put("project.manifest", manifestOfVersion(R"("2099.2")"));
+  openHub();
+  EXPECT_TRUE(pupil.canTap("Update"));
+}
+
+TEST_F(DataUpdate, ACatalogueLostAfterTheSwitchIsToldAsAtTheStart) {
+  // The downloaded catalogue breaks between the check and the re-install, and the built-in one
+  // has broken before.
+  const std::string broken = "<plist><arr";
+  const TemporaryDirectory builtIn;
+  writeFileAtomically(builtIn.path() / kCatalogueFile, broken);
+  device.assetRoots.insert(device.assetRoots.begin(), builtIn.path());
+  device.install(kCatalogueFile, *readFile(programDirectory() / "assets" / kCatalogueFile));
+  launch();
+  runtime().files().onInvalidated([&](const std::string& file) {
+    if (file == kCatalogueFile) writeFileAtomically(device.writablePath() / file, broken);
+  });
+
+  openHub();
+  pupil.tap("Update");
+  pupil.waitForNetwork(1.5s);
+  EXPECT_EQ(pupil.message(), "Perhatian: Data soal tidak dapat dibaca.");
+  pupil.picture("update/unreadable");
+  backAndWait();
+  EXPECT_TRUE(pupil.canTap(kClose));
+}
+
+TEST_F(DataUpdate, AnUpdateThatOutlivesTheHubIsInstalledAtOnceAndQuietly) {
   launch();
   server.fail("datasoal.xml", Fault::kStall);
   openHub();
@@ -100,20 +210,46 @@ TEST_F(DataUpdate, AnUpdateThatOutlivesTheHubIsInstalledAtTheNextStart) {
   server.heal();
   pupil.waitForNetwork(1.5s);
   EXPECT_EQ(pupil.message(), "");
+  EXPECT_EQ(MyHelper::data_score.size(), catalogue().size());
 
-  const auto openNewClass = [&] {
-    openHub();
-    pupil.tap(catalogue().back().button);
-    pupil.waitFor<Level>();
-    pupil.wait(2s);
-  };
-  openNewClass();  // The progress table is still that of the old catalogue.
-  EXPECT_EQ(pupil.message(), "");
-  launch();
-  openNewClass();
+  openHub();
+  pupil.tap(catalogue().back().button);
+  pupil.waitFor<Level>();
+  pupil.wait(2s);
   pupil.tap(catalogue().back().levels[0].subject);
   pupil.wait(3s);
   EXPECT_TRUE(pupil.canTap("1"));
+}
+
+TEST_F(DataUpdate, AManifestOfMegabytesIsReadWithoutHoldingTheAppStill) {
+  // The main thread's longest frame from the opening of the hub to the end of the update.
+  const auto longestFrame = [&](const std::string& manifest) {
+    device.wipe();
+    launch();
+    server.put("project.manifest", manifest);
+    double longest = 0;
+    const auto playUntil = [&](const std::function<bool()>& done) {
+      const auto deadline = std::chrono::steady_clock::now() + 60s;
+      while (!done() && std::chrono::steady_clock::now() < deadline) {
+        longest = std::max(longest, mainThreadMilliseconds([&] { pupil.frame(); }));
+      }
+    };
+    pupil.open(routes::classHub, 0s);
+    playUntil([&] { return pupil.sees(kTitle); });
+    pupil.wait(1s);
+    longest = std::max(longest, mainThreadMilliseconds([&] { pupil.tap("Update"); }));
+    playUntil([&] { return !pupil.message().empty(); });
+    EXPECT_EQ(pupil.message(), "Update Berhasil: Data soal telah diupdate!");
+    return longest;
+  };
+
+  std::string changes;
+  while (changes.size() < (7 << 20)) changes += R"("Soal baru",)";
+  std::string manifest = served("project.manifest");
+  const double usual = longestFrame(manifest);
+  const double large = longestFrame(manifest.insert(manifest.find('[') + 1, changes));
+  // Under the sanitizers every frame takes longer.
+  EXPECT_LT(large, 2 * usual + 50) << usual;
 }
 
 TEST(UpdateOffer, AnyOtherVersionIsOfferedAndAnUnreadableOneIsNot) {

@@ -24,6 +24,7 @@ std::string manifestOf(const Contents& contents) {
 class AssetUpdate : public test::NetworkFixture {
  protected:
   AssetUpdate() {
+    writeFileAtomically(directory.path() / "assets/same", "as shipped");
     writeFileAtomically(directory.path() / "assets/res/project.manifest",
                         manifestOf({{"same", "as shipped"}, {"changed", "old"}}));
   }
@@ -34,13 +35,19 @@ class AssetUpdate : public test::NetworkFixture {
   }
 
   /// The event that ended the update.
-  Kind update(int retries = 0) {
-    AssetUpdater updater(http, files, tasks, server.url(), "res/project.manifest");
+  Kind update(int retries = 0, const AssetUpdater::Check& check = {},
+              const std::optional<std::string>& offered = std::nullopt) {
+    AssetUpdater updater(http, files, tasks, server.url(), "res/project.manifest", check);
     std::optional<Kind> end;
-    updater.update([&](const AssetUpdater::Event& event) {
-      if (event.kind == Kind::updateFailed && retries-- > 0) return updater.downloadFailedAssets();
-      if (event.kind < Kind::newVersionFound || event.kind > Kind::assetFailed) end = event.kind;
-    });
+    updater.update(
+        [&](const AssetUpdater::Event& event) {
+          if (event.kind == Kind::updateFailed && retries-- > 0) {
+            return updater.downloadFailedAssets();
+          }
+          if (event.kind < Kind::newVersionFound || event.kind > Kind::assetFailed)
+            end = event.kind;
+        },
+        offered);
     runUntil([&] { return end.has_value(); });
     return *end;
   }
@@ -71,6 +78,32 @@ TEST_F(AssetUpdate, FetchesOnlyWhatDiffersAndKeepsTheManifest) {
   EXPECT_EQ(update(), Kind::updateFinished);
   EXPECT_EQ(stored(), expected);
   EXPECT_EQ(server.requestsFor("soal/a b"), 1);
+}
+
+TEST_F(AssetUpdate, TheCheckSeesTheNewDataWholeAndMayRefuseIt) {
+  publish({{"same", "as shipped"}, {"changed", "new"}});
+  std::vector<std::optional<std::string>> seen;
+  const auto look = [&](bool accepted) {
+    return [&seen, accepted](const Files& updated) {
+      seen = {updated.read("same"), updated.read("changed")};
+      return accepted;
+    };
+  };
+  EXPECT_EQ(update(0, look(false)), Kind::updateRefused);
+  EXPECT_THAT(seen, testing::ElementsAre("as shipped", "new"));
+  EXPECT_THAT(stored(), IsEmpty());
+  EXPECT_EQ(update(0, look(true)), Kind::updateFinished);
+  EXPECT_EQ(stored().at("changed"), "new");
+}
+
+TEST_F(AssetUpdate, AManifestThatWasOfferedIsAppliedAsItStands) {
+  const Contents offered{{"changed", "offered"}};
+  publish(offered);
+  server.put("project.manifest", manifestOf({{"changed", "published since"}}));
+  EXPECT_EQ(update(0, {}, manifestOf(offered)), Kind::updateFinished);
+  EXPECT_EQ(stored(),
+            (Contents{{"changed", "offered"}, {"project.manifest", manifestOf(offered)}}));
+  EXPECT_EQ(server.requestsFor("project.manifest"), 0);
 }
 
 TEST_F(AssetUpdate, OneBadFileChangesNothingAndOnlyThatOneIsTriedAgain) {
@@ -108,6 +141,19 @@ TEST_F(AssetUpdate, AHostileManifestFailsBeforeAnythingIsFetched) {
   }
   EXPECT_EQ(server.requestsFor("good"), 0);
   EXPECT_THAT(stored(), IsEmpty());
+}
+
+TEST_F(AssetUpdate, FilesThatWouldFillTheDeviceAreNotFetched) {
+  publish({{"good", "good"}});
+  std::string manifest = manifestOf({{"good", "good"}});
+  manifest.resize(manifest.size() - 2);
+  // Some 20 TB, as many files of 2 GB as a manifest may list.
+  for (size_t file = 1; file < kMostFilesInManifest; ++file) {
+    manifest += R"(,"huge/)" + std::to_string(file) + R"(":{"sha256":"0","size":2147483647})";
+  }
+  server.put("project.manifest", manifest + "}}");
+  EXPECT_EQ(update(), Kind::updateRefused);
+  EXPECT_EQ(server.requestsFor("good"), 0);
 }
 
 TEST_F(AssetUpdate, ALaunchFinishesASwitchThatHadBegunAndDropsOneThatHadNot) {
