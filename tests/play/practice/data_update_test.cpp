@@ -56,8 +56,9 @@ class DataUpdate : public AppTest {
   /// The served manifest with that version, written as it stands in the JSON.
   static std::string manifestOfVersion(const std::string& version) {
     std::string manifest = served("project.manifest");
-    const std::string shipped = R"("2019.2")";
-    return manifest.replace(manifest.find(shipped), shipped.size(), version);
+    const std::string key = R"("version": )";
+    const size_t start = manifest.find(key) + key.size();
+    return manifest.replace(start, manifest.find(',', start) - start, version);
   }
 
   /// Serves `content` as `file`, with a manifest that vouches for it.
