@@ -155,6 +155,34 @@ TEST_F(Store, AListThatIsNoneOffersAnotherTry) {
   }
 }
 
+TEST_F(Store, NoRequestIsFollowedToAnotherServer) {
+  TestServer elsewhere(servedDirectory() / "store");
+  const auto sendAway = [&](const std::string& path) {
+    elsewhere.put(path, "");
+    store.redirect(path, elsewhere.url(path));
+  };
+  sendAway(SampleStore::icon(0));
+  sendAway(SampleStore::manifest(1));
+  sendAway(SampleStore::packet(2));
+  open(routes::packetStore);
+
+  startInstalling("Paket 1");
+  settle();
+  EXPECT_EQ(pupil.message(), "Perhatian: Manifest soal gagal diunduh!");
+  pupil.back();
+  tapAndWait(kClose);
+  startInstalling("Paket 2");
+  settle();
+  EXPECT_EQ(pupil.message(), "Perhatian: Soal gagal diunduh!");
+  pupil.back();
+  EXPECT_THAT(installed(), IsEmpty());
+
+  sendAway("list.manifest");
+  open(routes::packetStore);
+  EXPECT_TRUE(pupil.sees("Coba Lagi"));
+  EXPECT_THAT(elsewhere.requests(), IsEmpty());
+}
+
 TEST_F(Store, ASwipeScrollsTheRowOrThePageAndOpensNothing) {
   store.fail(SampleStore::icon(0), Fault::kLie);
   open(routes::packetStore);

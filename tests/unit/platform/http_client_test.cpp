@@ -106,18 +106,51 @@ TEST_F(Http, EveryKindOfBadAnswerFailsAndLeavesTheOldFileAlone) {
   EXPECT_THAT(test::filesBelow(directory.path()), ElementsAre(Pair("file", "old")));
 }
 
-TEST_F(Http, RedirectsAreFollowedButNeverToLocalFilesOrInCircles) {
+TEST_F(Http, RedirectsStayWithTheServerAskedAndNeverLeadToLocalFilesOrInCircles) {
+  test::TestServer elsewhere;
+  elsewhere.put("there", "from another server");
   const std::string secret = "file://" + (directory.path() / "secret").string();
   std::ofstream(directory.path() / "secret") << "secret";
   server.put("there", "found");
   server.redirect("moved", server.url("there"));
+  server.redirect("nearby", "/there");
+  server.redirect("away", elsewhere.url("there"));
   server.redirect("inward", secret);
   server.redirect("circle", server.url("circle"));
 
   EXPECT_EQ(send({server.url("moved")}).body, "found");
-  for (const std::string& url : {server.url("inward"), server.url("circle"), secret, {}}) {
+  EXPECT_EQ(send({server.url("nearby")}).body, "found");
+  for (const std::string& url :
+       {server.url("away"), server.url("inward"), server.url("circle"), secret, {}}) {
     EXPECT_FALSE(send({url}).ok()) << url;
   }
+  EXPECT_FALSE(download({server.url("away"), directory.path() / "file"}).ok());
+  EXPECT_EQ(elsewhere.requests().size(), 0);
+}
+
+TEST(Url, AServerIsItsSchemeHostAndPort) {
+  struct Case {
+    const char* reference;
+    const char* base;
+    std::optional<Server> server;
+  };
+  const Server plain{"http", "soal.example.org", "80"};
+  const Server secure{"https", "soal.example.org", "443"};
+  const Case cases[] = {
+      {"https://Soal.Example.org/store/", "", secure},
+      {"https://soal.example.org:443/x", "", secure},
+      {"http://soal.example.org/x", "", plain},
+      {"/elsewhere/list.manifest", "https://soal.example.org/store/", secure},
+      {"list.manifest", "https://soal.example.org/store/", secure},
+      {"//cdn.example.org/x", "https://soal.example.org/",
+       Server{"https", "cdn.example.org", "443"}},
+      {"https://soal.example.org:8443/x", "", Server{"https", "soal.example.org", "8443"}},
+      {"no address", "", std::nullopt},
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(serverOf(each.reference, each.base), each.server) << each.reference;
+  }
+  EXPECT_NE(plain, secure);  // So no redirect turns https into plain http.
 }
 
 TEST_F(Http, SixRunAtOnceAndAClosedScreenGivesItsPlacesUp) {
