@@ -1,3 +1,4 @@
+#include "frame/addresses.h"
 #include "play/packets/packets_test.h"
 
 namespace lumora::test {
@@ -153,6 +154,32 @@ TEST_F(Store, AListThatIsNoneOffersAnotherTry) {
     settle();
     EXPECT_TRUE(pupil.sees("Rak 0"));
   }
+}
+
+TEST_F(Store, APacketThatTricklesInHoldsUpNeitherTheScreensNorAnotherPacket) {
+  std::vector<std::string> pictures;
+  for (int number = 0; number < 6; ++number) {
+    pictures.push_back("paket/1/gambar/" + std::to_string(number) + ".png");
+    store.put(pictures.back(), std::string(100000, 'p'));
+    store.fail(pictures.back(), Fault::kTrickle);
+  }
+  store.publish(1, "1", pictures);
+  addresses().assetServer = store.url();
+  open(routes::packetStore);
+  startInstalling("Paket 1");
+  tapAndWait(kClose);
+  startInstalling("Paket 2");
+  pupil.waitUntil([&] { return !installed().empty(); }, "the second packet");
+  EXPECT_THAT(installed(), ElementsAre(SampleStore::packet(2)));
+
+  pupil.open(routes::packetStore, 0s);
+  pupil.waitUntil([&] { return pupil.sees("Rak 0") && pupil.sees("icon"); }, "the list");
+  pupil.open(routes::classHub, 0s);
+  pupil.waitUntil([&] { return store.requestsFor("project.manifest") == 1; }, "the update check");
+
+  store.heal();
+  settle();
+  EXPECT_THAT(installed(), ElementsAre(SampleStore::packet(2), SampleStore::packet(1)));
 }
 
 TEST_F(Store, NoRequestIsFollowedToAnotherServer) {

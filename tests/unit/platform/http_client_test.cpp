@@ -153,23 +153,36 @@ TEST(Url, AServerIsItsSchemeHostAndPort) {
   EXPECT_NE(plain, secure);  // So no redirect turns https into plain http.
 }
 
-TEST_F(Http, SixRunAtOnceAndAClosedScreenGivesItsPlacesUp) {
-  server.put("slow", "slow answer");
+TEST_F(Http, ASlowDownloadLeavesPlacesToScreensAndOtherDownloadsAndGivesThemUpWhenDropped) {
+  server.put("slow", std::string(1000, 's'));
   server.put("quick", "quick answer");
-  server.fail("slow", Fault::kStall);
-  Lifetime screen;
-  int started = 0;
+  server.fail("slow", Fault::kTrickle);
+  Lifetime slowPacket;
+  Lifetime otherPacket;
   for (int i = 0; i < 20; ++i) {
-    http.download(
-        screen.owner(), {server.url("slow"), directory.path() / std::to_string(i)},
-        [](auto) { ADD_FAILURE(); }, [&](auto, auto) { ++started; });
+    http.download(slowPacket.owner(),
+                  {server.url("slow"), directory.path() / "slow" / std::to_string(i)},
+                  [](auto) { ADD_FAILURE(); });
   }
-  runUntil([&] { return started >= 6; });
+  int filesDone = 0;
+  for (int i = 0; i < 2; ++i) {
+    http.download(otherPacket.owner(),
+                  {server.url("quick"), directory.path() / "quick" / std::to_string(i)},
+                  [&](const HttpResponse& response) { filesDone += response.ok(); });
+  }
+  int answers = 0;
+  for (int i = 0; i < HttpClient::kMaxRequests; ++i) {
+    http.send(Owner::process(), {server.url("quick")},
+              [&](const HttpResponse& response) { answers += response.body == "quick answer"; });
+  }
+  runUntil([&] { return filesDone == 2 && answers == HttpClient::kMaxRequests; });
+  EXPECT_EQ(server.requestsFor("slow"), HttpClient::kMaxFilesOfOneOwner);
 
-  screen.end();
-  EXPECT_EQ(send({server.url("quick")}).body, "quick answer");
-  EXPECT_EQ(server.requestsFor("slow"), 6);
-  EXPECT_THAT(test::filesBelow(directory.path()), IsEmpty());
+  slowPacket.end();
+  runUntil([&] { return !http.busy(); });
+  EXPECT_EQ(server.requestsFor("slow"), HttpClient::kMaxFilesOfOneOwner);
+  EXPECT_THAT(test::filesBelow(directory.path()),
+              ElementsAre(Pair("quick/0", "quick answer"), Pair("quick/1", "quick answer")));
 }
 
 TEST_F(Http, ShuttingDownDropsAStalledTransfer) {
