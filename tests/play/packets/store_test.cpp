@@ -1,4 +1,8 @@
+#include <numeric>
+
 #include "frame/addresses.h"
+#include "packets/store_pictures.h"
+#include "platform/gfx/image.h"
 #include "play/packets/packets_test.h"
 
 namespace lumora::test {
@@ -180,6 +184,45 @@ TEST_F(Store, APacketThatTricklesInHoldsUpNeitherTheScreensNorAnotherPacket) {
   store.heal();
   settle();
   EXPECT_THAT(installed(), ElementsAre(SampleStore::packet(2), SampleStore::packet(1)));
+}
+
+TEST_F(Store, AnIconCostsWhatItShowsAndIsLetGoFarOutOfView) {
+  constexpr int kPackets = 24;
+  std::vector<int> all(kPackets);
+  std::iota(all.begin(), all.end(), 0);
+  store.stock(kPackets, {all});
+  Image huge(4096, 4096);
+  std::ranges::fill(huge.pixels, Pixel{200, 60, 40, 255});
+  const std::string picture = encodePng(huge);
+  for (int number = 0; number < kPackets; ++number) store.put(SampleStore::icon(number), picture);
+  const auto iconOf = [&](const std::string& name) -> const Texture* {
+    for (const auto& child : pupil.find(name).parent()->children()) {
+      if (const auto* place = dynamic_cast<const StoreIcon*>(child.get())) {
+        return place->texture().get();
+      }
+    }
+    return nullptr;
+  };
+  const auto swipeUntil = [&](const std::string& name, Vec2 by) {
+    while (!pupil.canTap(name)) {
+      pupil.drag(Vec2{400, 700} - by * 0.5F, Vec2{400, 700} + by * 0.5F, 0.3s, 0.1s);
+      settle();
+    }
+    pupil.wait(1.5s);
+  };
+  open(routes::packetStore);
+  tapAndWait("paketsoal/lihat_semua.png");
+  settle();
+  ASSERT_NE(iconOf("Paket 0"), nullptr);
+  EXPECT_EQ(iconOf("Paket 0")->size(), (Size{135, 190}));
+  const int requests = store.requestsFor(SampleStore::icon(0));
+
+  swipeUntil("Paket " + std::to_string(kPackets - 1), {0, 800});
+  EXPECT_EQ(iconOf("Paket 0"), nullptr);
+  EXPECT_LT(pupil.findAll("icon").size(), kPackets / 2);
+  swipeUntil("Paket 0", {0, -800});
+  ASSERT_NE(iconOf("Paket 0"), nullptr);
+  EXPECT_EQ(store.requestsFor(SampleStore::icon(0)), requests);
 }
 
 TEST_F(Store, NoRequestIsFollowedToAnotherServer) {
