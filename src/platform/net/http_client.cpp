@@ -100,15 +100,21 @@ class HttpClient::Worker {
     });
   }
 
-  /// The first request into memory that has a place, else the first file that has one.
+  /// One that nobody wants any more, so that it ends at once; else the first request into memory
+  /// that has a place; else the first file that has one.
   std::shared_ptr<Job> nextJob() {
     const std::scoped_lock lock(mutex_);
+    for (auto* queue : {&bodies_, &files_}) {
+      const auto unwanted =
+          std::ranges::find_if(*queue, [](const auto& job) { return !job->wanted(); });
+      if (unwanted != queue->end())
+        return take(*queue, static_cast<size_t>(unwanted - queue->begin()));
+    }
     const size_t files = runningFiles();
     if (!bodies_.empty() && running_.size() - files < kMaxRequests) return take(bodies_, 0);
     if (files >= kMaxFiles) return nullptr;
     for (size_t at = 0; at < files_.size(); ++at) {
-      const Job& job = *files_[at];
-      if (!job.wanted() || runningFiles(&job.owner) < kMaxFilesOfOneOwner) return take(files_, at);
+      if (runningFiles(&files_[at]->owner) < kMaxFilesOfOneOwner) return take(files_, at);
     }
     return nullptr;
   }
