@@ -226,11 +226,11 @@ TEST_F(Store, AnIconCostsWhatItShowsAndIsLetGoFarOutOfView) {
 }
 
 TEST_F(Store, NoRequestIsFollowedToAnotherServer) {
-  TestServer elsewhere(servedDirectory() / "store");
-  const auto sendAway = [&](const std::string& path) {
-    elsewhere.put(path, "");
-    store.redirect(path, elsewhere.url(path));
-  };
+  SampleStore elsewhere;  // With the same packets, and an update of the question data.
+  elsewhere.stock(7, {{0}});
+  elsewhere.put("project.manifest", R"({"version": "2030.1", "detail": [], "assets": {}})");
+  addresses().store = store.url();
+  const auto sendAway = [&](const std::string& path) { store.redirect(path, elsewhere.url(path)); };
   sendAway(SampleStore::icon(0));
   sendAway(SampleStore::manifest(1));
   sendAway(SampleStore::packet(2));
@@ -250,6 +250,12 @@ TEST_F(Store, NoRequestIsFollowedToAnotherServer) {
   sendAway("list.manifest");
   open(routes::packetStore);
   EXPECT_TRUE(pupil.sees("Coba Lagi"));
+
+  addresses().assetServer = store.url();
+  sendAway("project.manifest");
+  pupil.open(routes::classHub, 0s);
+  settle();
+  EXPECT_FALSE(pupil.sees("Update Soal Tersedia"));
   EXPECT_THAT(elsewhere.requests(), IsEmpty());
 }
 
