@@ -1,10 +1,10 @@
 #include "packets/store_pictures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "frame/addresses.h"
-#include "frame/look.h"
 #include "frame/motions.h"
 #include "platform/core/log.h"
 #include "platform/core/task_pool.h"

@@ -170,17 +170,17 @@ TEST_F(Http, ASlowDownloadLeavesPlacesToScreensAndOtherDownloadsAndGivesThemUpWh
                   {server.url("quick"), directory.path() / "quick" / std::to_string(i)},
                   [&](const HttpResponse& response) { filesDone += response.ok(); });
   }
-  int answers = 0;
-  for (int i = 0; i < HttpClient::kMaxRequests; ++i) {
+  size_t answers = 0;
+  for (size_t i = 0; i < HttpClient::kMaxRequests; ++i) {
     http.send(Owner::process(), {server.url("quick")},
               [&](const HttpResponse& response) { answers += response.body == "quick answer"; });
   }
   runUntil([&] { return filesDone == 2 && answers == HttpClient::kMaxRequests; });
-  EXPECT_EQ(server.requestsFor("slow"), HttpClient::kMaxFilesOfOneOwner);
+  EXPECT_EQ(server.requestsFor("slow"), static_cast<int>(HttpClient::kMaxFilesOfOneOwner));
 
   slowPacket.end();
   runUntil([&] { return !http.busy(); });
-  EXPECT_EQ(server.requestsFor("slow"), HttpClient::kMaxFilesOfOneOwner);
+  EXPECT_EQ(server.requestsFor("slow"), static_cast<int>(HttpClient::kMaxFilesOfOneOwner));
   EXPECT_THAT(test::filesBelow(directory.path()),
               ElementsAre(Pair("quick/0", "quick answer"), Pair("quick/1", "quick answer")));
 }
