@@ -1,10 +1,12 @@
 #include <fstream>
+#include <numeric>
 
 #include "bench.h"
 #include "driver/sample_store.h"
 #include "frame/routes.h"
 #include "packets/packet_downloads.h"
 #include "packets/packet_registry.h"
+#include "platform/gfx/image.h"
 #include "platform/net/http_client.h"
 
 namespace lumora::bench {
@@ -90,6 +92,40 @@ const Benchmark largeStore("large store", [] {
   pupil.tap("paketsoal/lihat_semua.png");
   pupil.wait(1s);
   reportFrameBudget("500 packets: a category", swipes({400, 300}, {0, 30}));
+});
+
+const Benchmark hugeIcons("store of huge icons", [] {
+  constexpr int kPackets = 489;
+  std::vector<int> all(kPackets);
+  std::iota(all.begin(), all.end(), 0);
+  Device device;
+  Pupil pupil(device);
+  SampleStore store;
+  store.stock(kPackets, {all});
+  Image huge(4096, 4096);
+  std::ranges::fill(huge.pixels, Pixel{200, 60, 40, 255});
+  const std::string picture = encodePng(huge);
+  for (int packet = 0; packet < kPackets; ++packet) store.put(SampleStore::icon(packet), picture);
+  launch(device, pupil);
+
+  const double before = residentMegabytes();
+  double most = 0;
+  const auto look = [&] {
+    pupil.waitForNetwork(0.1s);
+    device.draw();
+    most = std::max(most, residentMegabytes() - before);
+  };
+  openStore(pupil);
+  pupil.tap("paketsoal/lihat_semua.png");
+  pupil.wait(1s);
+  const std::string last = "Paket " + std::to_string(kPackets - 1);
+  for (int swipe = 0; swipe < 400 && !pupil.canTap(last); ++swipe) {
+    pupil.drag({400, 300}, {400, 1100}, 0.3s, 0.1s);
+    look();
+  }
+  if (!pupil.canTap(last)) throw std::runtime_error("the list did not reach its end");
+  report("489 icons of 4096 x 4096 px scrolled through, most memory above the menu's", most, 150,
+         "MB");
 });
 
 }  // namespace

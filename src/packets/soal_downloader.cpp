@@ -91,8 +91,9 @@ void SoalDownloader::BatchDownload(const std::vector<std::string>& paths) {
   remaining_ = paths.size();
   for (const std::string& path : paths) {
     debugLog("download: %s", path.c_str());
+    // Under its own owner, so that the client shares the places for files out among packets.
     services_.http.download(
-        Owner::process(), {urlOf(storeAddress_, path), staging_.pathOf(path)},
+        lifetime_.owner(), {urlOf(storeAddress_, path), staging_.pathOf(path)},
         [this, self = shared_from_this(), path](const HttpResponse& response) {
           --remaining_;
           response.ok() ? onSuccess(path) : onError(path);

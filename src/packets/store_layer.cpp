@@ -205,12 +205,8 @@ void StoreLayer::buildBanner(Node& row, const StoreList::Spotlight& spotlight) {
   button->addIcon(pictures(), {}, card::kIcon)->load();
 
   debugLog("banner spotlight: %s", spotlight.picture.c_str());
-  pictures().downloadIcon(spotlight.picture, StorePictures::Source::server, row.owner(),
-                          [&row, path = spotlight.picture](const TexturePtr& texture) {
-                            row.add<Sprite>({.at = row.size().centre(),
-                                             .scale = texture->size().scaleToFit(row.size())},
-                                            texture, path);
-                          });
+  row.add<StoreIcon>({.at = row.size().centre()}, pictures(), spotlight.picture, row.size(),
+                     StoreIcon::kBanner);
 
   auto* band = row.add<Sprite>(
       {.anchor = anchor::kBottomLeft, .opacity = kBandOpacity, .tint = kBlack, .z = 1}, kPlate);

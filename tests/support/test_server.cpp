@@ -17,6 +17,7 @@ using Body = std::shared_ptr<const std::string>;
 
 constexpr const char* kContentType = "application/octet-stream";
 constexpr size_t kPieceBytes = 64 * 1024;
+constexpr auto kTrickleInterval = std::chrono::milliseconds(100);
 /// Well above what the client may run at once, so that a client that runs more is seen to.
 constexpr size_t kThreads = 16;
 
@@ -146,6 +147,15 @@ class TestServer::State {
         return answerEndlessly(response);
       case Fault::kLie:
         return response.set_content(std::string(body->size(), '?'), kContentType);
+      case Fault::kTrickle:
+        return response.set_content_provider(
+            body->size(), kContentType, [=, this](size_t offset, size_t, httplib::DataSink& sink) {
+              std::unique_lock lock(mutex);
+              const bool healed = healed_.wait_for(lock, kTrickleInterval,
+                                                   [&] { return healings_ != verdict.healings; });
+              lock.unlock();
+              return sink.write(body->data() + offset, healed ? body->size() - offset : 1);
+            });
       case Fault::kCut:
       case Fault::kStall:
         return response.set_content_provider(

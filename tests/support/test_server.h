@@ -18,6 +18,7 @@ class TestServer {
     kServerError,  ///< 500 with an error page.
     kCut,          ///< Announces the whole body, sends half and hangs up.
     kStall,        ///< Sends half of the body and the rest only after `heal`.
+    kTrickle,      ///< Sends a byte every tenth of a second, and the rest after `heal`.
     kEndless,      ///< A body of no announced length that never ends.
     kLie,          ///< 200 with as many bytes, but other ones.
   };

@@ -14,6 +14,12 @@ class Owner {
 
   bool alive() const { return !mortal_ || !token_.expired(); }
 
+  /// Whether both stand for the same one, also after it has gone.
+  bool operator==(const Owner& other) const {
+    return mortal_ == other.mortal_ && !token_.owner_before(other.token_) &&
+           !other.token_.owner_before(token_);
+  }
+
  private:
   friend class Lifetime;
 

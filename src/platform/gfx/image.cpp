@@ -68,29 +68,107 @@ std::size_t appendToString(SDL_RWops* stream, const void* data, std::size_t size
   return count;
 }
 
-}  // namespace
+/// The pixels of the picture scaled down, or kept, to what it is shown at.
+std::pair<int, int> shrunkTo(int width, int height, ShownSize shown) {
+  const auto side = [](int own, int wanted) { return std::clamp(wanted, 1, own); };
+  if (!shown.keepsShape) return {side(width, shown.width), side(height, shown.height)};
+  const double scale = std::min(
+      {1.0, static_cast<double>(shown.width) / width, static_cast<double>(shown.height) / height});
+  return {side(width, static_cast<int>(std::lround(width * scale))),
+          side(height, static_cast<int>(std::lround(height * scale)))};
+}
 
-std::optional<Image> decodeImage(std::string_view bytes) {
-  SdlSurface surface = decode(bytes);
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  }
-  if (!surface) return std::nullopt;
-
-  Image image(surface->w, surface->h);
-  const auto* source = static_cast<const Pixel*>(surface->pixels);
-  const std::size_t stride = surface->pitch / sizeof(Pixel);
+Image copied(const SDL_Surface& surface) {
+  Image image(surface.w, surface.h);
+  const auto* source = static_cast<const Pixel*>(surface.pixels);
+  const std::size_t stride = surface.pitch / sizeof(Pixel);
   for (int y = 0; y < image.height; ++y, source += stride) {
     std::transform(source, source + image.width, &image.at(0, y), premultiplied);
   }
   return image;
 }
 
+/// Each pixel of the result is the mean of the pixels of the surface that it covers.
+Image averaged(const SDL_Surface& surface, int width, int height) {
+  if (width == surface.w && height == surface.h) return copied(surface);
+  std::vector<int> column(surface.w);
+  for (int x = 0; x < surface.w; ++x) {
+    column[x] = static_cast<int>(static_cast<std::int64_t>(x) * width / surface.w);
+  }
+  Image image(width, height);
+  struct Sum {
+    std::uint32_t red = 0, green = 0, blue = 0, alpha = 0, count = 0;
+  };
+  std::vector<Sum> sums(width);
+  int y = 0;
+  for (int row = 0; row < height; ++row) {
+    std::ranges::fill(sums, Sum{});
+    const int end = static_cast<int>(static_cast<std::int64_t>(row + 1) * surface.h / height);
+    for (; y < end; ++y) {
+      const auto* source =
+          reinterpret_cast<const Pixel*>(static_cast<const std::uint8_t*>(surface.pixels) +
+                                         static_cast<std::ptrdiff_t>(y) * surface.pitch);
+      for (int x = 0; x < surface.w; ++x) {
+        const Pixel pixel = premultiplied(source[x]);
+        Sum& sum = sums[column[x]];
+        sum.red += pixel.red;
+        sum.green += pixel.green;
+        sum.blue += pixel.blue;
+        sum.alpha += pixel.alpha;
+        ++sum.count;
+      }
+    }
+    for (int x = 0; x < width; ++x) {
+      const Sum& sum = sums[x];
+      const auto mean = [&](std::uint32_t total) {
+        return static_cast<std::uint8_t>((total + sum.count / 2) / std::max(sum.count, 1U));
+      };
+      image.at(x, row) = {mean(sum.red), mean(sum.green), mean(sum.blue), mean(sum.alpha)};
+    }
+  }
+  return image;
+}
+
+Pixel unpremultiplied(Pixel pixel) {
+  if (pixel.alpha == 255 || pixel.alpha == 0) return pixel;
+  const auto scale = [&](std::uint8_t channel) {
+    return static_cast<std::uint8_t>(
+        std::min(255, (channel * 255 + pixel.alpha / 2) / pixel.alpha));
+  };
+  return {scale(pixel.red), scale(pixel.green), scale(pixel.blue), pixel.alpha};
+}
+
+SdlSurface decodeToRgba(std::string_view bytes) {
+  SdlSurface surface = decode(bytes);
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  return surface;
+}
+
+}  // namespace
+
+std::optional<Image> decodeImage(std::string_view bytes) {
+  const SdlSurface surface = decodeToRgba(bytes);
+  if (!surface) return std::nullopt;
+  return copied(*surface);
+}
+
+std::optional<Image> decodeImage(std::string_view bytes, ShownSize shown) {
+  const SdlSurface surface = decodeToRgba(bytes);
+  if (!surface) return std::nullopt;
+  const auto [width, height] = shrunkTo(surface->w, surface->h, shown);
+  return averaged(*surface, width, height);
+}
+
 std::string encodePng(const Image& image) {
+  // A file holds colours as they are, not multiplied by alpha.
+  std::vector<Pixel> pixels(image.pixels.size());
+  std::ranges::transform(image.pixels, pixels.begin(), unpremultiplied);
   // The surface only borrows the pixels, and saving only reads them.
   const SdlSurface surface(
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.pixels.data()), image.width,
-                                         image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32),
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), image.width, image.height, 32,
+                                         image.width * 4, SDL_PIXELFORMAT_RGBA32),
       SDL_FreeSurface);
   std::string bytes;
   SDL_RWops stream{};

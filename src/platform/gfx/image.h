@@ -31,11 +31,23 @@ struct Image {
   Pixel at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
+/// The pixels that a picture covers on the screen.
+struct ShownSize {
+  int width = 0;
+  int height = 0;
+  /// Whether the picture keeps its shape inside them, rather than being stretched over them.
+  bool keepsShape = false;
+
+  bool operator==(const ShownSize&) const = default;
+};
+
 /// Decodes a PNG or JPEG. The bytes may come from anywhere: a picture that claims an absurd size
 /// is refused before any memory is set aside for it.
 std::optional<Image> decodeImage(std::string_view bytes);
+/// The same, scaled down at once to what it is shown at, so that it costs no more than that.
+std::optional<Image> decodeImage(std::string_view bytes, ShownSize shown);
 
-/// The PNG file of an opaque image; empty on failure.
+/// The PNG file of an image; empty on failure.
 std::string encodePng(const Image& image);
 
 }  // namespace lumora

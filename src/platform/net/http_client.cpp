@@ -1,5 +1,6 @@
 #include "platform/net/http_client.h"
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <map>
@@ -67,7 +68,7 @@ class HttpClient::Worker {
   void add(std::shared_ptr<Job> job) {
     {
       const std::scoped_lock lock(mutex_);
-      auto& queue = std::holds_alternative<FileRequest>(job->request) ? files_ : bodies_;
+      auto& queue = isFile(*job) ? files_ : bodies_;
       queue.push_back(std::move(job));
     }
     curl_multi_wakeup(multi_);
@@ -90,19 +91,42 @@ class HttpClient::Worker {
     }
   }
 
+  static bool isFile(const Job& job) { return std::holds_alternative<FileRequest>(job.request); }
+
+  size_t runningFiles(const Owner* owner = nullptr) const {
+    return std::ranges::count_if(running_, [&](const auto& entry) {
+      const Job& job = *entry.second.job;
+      return isFile(job) && (owner == nullptr || job.owner == *owner);
+    });
+  }
+
+  /// One that nobody wants any more, so that it ends at once; else the first request into memory
+  /// that has a place; else the first file that has one.
   std::shared_ptr<Job> nextJob() {
     const std::scoped_lock lock(mutex_);
-    auto& queue = bodies_.empty() ? files_ : bodies_;
-    if (queue.empty()) return nullptr;
-    auto job = std::move(queue.front());
-    queue.pop_front();
+    for (auto* queue : {&bodies_, &files_}) {
+      const auto unwanted =
+          std::ranges::find_if(*queue, [](const auto& job) { return !job->wanted(); });
+      if (unwanted != queue->end())
+        return take(*queue, static_cast<size_t>(unwanted - queue->begin()));
+    }
+    const size_t files = runningFiles();
+    if (!bodies_.empty() && running_.size() - files < kMaxRequests) return take(bodies_, 0);
+    if (files >= kMaxFiles) return nullptr;
+    for (size_t at = 0; at < files_.size(); ++at) {
+      if (runningFiles(&files_[at]->owner) < kMaxFilesOfOneOwner) return take(files_, at);
+    }
+    return nullptr;
+  }
+
+  static std::shared_ptr<Job> take(std::deque<std::shared_ptr<Job>>& queue, size_t at) {
+    auto job = std::move(queue[at]);
+    queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(at));
     return job;
   }
 
   void startWhatFits() {
-    while (running_.size() < kMaxTransfers) {
-      auto job = nextJob();
-      if (!job) return;
+    while (auto job = nextJob()) {
       if (!job->wanted()) {
         complete(std::move(job), {});
         continue;

@@ -19,8 +19,13 @@ class HttpClient {
   /// Called at most once a frame. `expected` is 0 when the server has not said how much will come.
   using Progress = std::function<void(uint64_t received, uint64_t expected)>;
 
-  /// Further requests wait their turn, those into memory ahead of files: a screen is waiting.
-  static constexpr size_t kMaxTransfers = 6;
+  /// Requests into memory have places of their own, since a screen waits on them: they go out at
+  /// once, whatever the downloads into files are doing. Further ones wait their turn.
+  static constexpr size_t kMaxRequests = 6;
+  /// A download may trickle in for as long as a file may take, so the files of one owner leave a
+  /// place to the others.
+  static constexpr size_t kMaxFiles = 4;
+  static constexpr size_t kMaxFilesOfOneOwner = 3;
 
   explicit HttpClient(MainQueue& mainQueue);
   /// Drops whatever is under way, at once.

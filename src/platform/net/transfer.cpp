@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cstdlib>
 
 namespace lumora {
@@ -16,15 +18,29 @@ bool isSuccess(int status) {
 }
 
 bool isLoopback(const std::string& url) {
-  const std::unique_ptr<CURLU, void (*)(CURLU*)> parts(curl_url(), curl_url_cleanup);
-  char* text = nullptr;
-  if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-      curl_url_get(parts.get(), CURLUPART_HOST, &text, 0) != CURLUE_OK) {
-    return false;
+  const auto server = serverOf(url);
+  return server &&
+         (server->host == "localhost" || server->host == "127.0.0.1" || server->host == "[::1]");
+}
+
+bool isRedirect(int status) {
+  return status >= 300 && status < 400;
+}
+
+/// "Location: there" gives "there"; any other line nothing.
+std::optional<std::string_view> locationIn(std::string_view line) {
+  constexpr std::string_view kName = "location:";
+  if (line.size() < kName.size() ||
+      !std::ranges::equal(line.substr(0, kName.size()), kName, [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+      })) {
+    return std::nullopt;
   }
-  const std::string host = text;
-  curl_free(text);
-  return host == "localhost" || host == "127.0.0.1" || host == "[::1]";
+  line.remove_prefix(kName.size());
+  const auto first = line.find_first_not_of(" \t");
+  const auto last = line.find_last_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return std::string_view{};
+  return line.substr(first, last - first + 1);
 }
 
 }  // namespace
@@ -61,7 +77,13 @@ void Transfer::configure(const std::string& url, std::chrono::milliseconds timeL
   };
   curl_easy_setopt(handle(), CURLOPT_WRITEFUNCTION, onBody);
   curl_easy_setopt(handle(), CURLOPT_WRITEDATA, this);
+  const curl_write_callback onHeader = [](char* line, size_t, size_t count, void* self) -> size_t {
+    return static_cast<Transfer*>(self)->hear({line, count}) ? count : 0;
+  };
+  curl_easy_setopt(handle(), CURLOPT_HEADERFUNCTION, onHeader);
+  curl_easy_setopt(handle(), CURLOPT_HEADERDATA, this);
   curl_easy_setopt(handle(), CURLOPT_URL, url.c_str());
+  server_ = serverOf(url);
   curl_easy_setopt(handle(), CURLOPT_PROTOCOLS_STR, kProtocols);
   curl_easy_setopt(handle(), CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
   curl_easy_setopt(handle(), CURLOPT_FOLLOWLOCATION, 1L);
@@ -78,6 +100,29 @@ int Transfer::status() const {
   long status = 0;
   curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
   return static_cast<int>(status);
+}
+
+bool Transfer::hear(std::string_view line) {
+  lastHeard_ = Clock::now();
+  if (line.starts_with("HTTP/")) {
+    const size_t space = line.find(' ');
+    const auto code = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
+    answer_ = 0;
+    std::from_chars(code.data(), code.data() + std::min<size_t>(code.size(), 3), answer_);
+    return true;
+  }
+  // Elsewhere no certificate vouches for what comes, and plain http would undo the one that did.
+  const auto location = locationIn(line);
+  if (!location || !isRedirect(answer_)) return true;
+  const auto server = serverOf(*location, effectiveUrl());
+  if (server && server_ && *server == *server_) return true;
+  return fail("The server sent the request to another");
+}
+
+std::string Transfer::effectiveUrl() const {
+  char* url = nullptr;
+  curl_easy_getinfo(handle(), CURLINFO_EFFECTIVE_URL, &url);
+  return url == nullptr ? std::string() : url;
 }
 
 bool Transfer::receive(std::string_view bytes) {

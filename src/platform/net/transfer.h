@@ -8,6 +8,7 @@
 
 #include "platform/net/http.h"
 #include "platform/net/sha256.h"
+#include "platform/net/url.h"
 
 namespace lumora {
 
@@ -36,6 +37,9 @@ class Transfer {
 
   void configure(const std::string& url, std::chrono::milliseconds timeLimit);
   int status() const;
+  std::string effectiveUrl() const;
+  /// Takes one line of the answer's head; false refuses the answer.
+  bool hear(std::string_view line);
   bool receive(std::string_view bytes);
   bool fail(std::string reason);
   bool openPartialFile();
@@ -43,6 +47,10 @@ class Transfer {
 
   std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers_{nullptr, curl_slist_free_all};
   std::unique_ptr<CURL, void (*)(CURL*)> handle_{curl_easy_init(), curl_easy_cleanup};
+  /// Where the request was sent first, and so where a redirect may lead.
+  std::optional<Server> server_;
+  /// The status of the head that is coming in; a redirect is followed by another.
+  int answer_ = 0;
   std::chrono::milliseconds stall_;
   Clock::time_point lastHeard_ = Clock::now();
   uint64_t byteLimit_;

@@ -1,3 +1,8 @@
+#include <numeric>
+
+#include "frame/addresses.h"
+#include "packets/store_pictures.h"
+#include "platform/gfx/image.h"
 #include "play/packets/packets_test.h"
 
 namespace lumora::test {
@@ -153,6 +158,105 @@ TEST_F(Store, AListThatIsNoneOffersAnotherTry) {
     settle();
     EXPECT_TRUE(pupil.sees("Rak 0"));
   }
+}
+
+TEST_F(Store, APacketThatTricklesInHoldsUpNeitherTheScreensNorAnotherPacket) {
+  std::vector<std::string> pictures;
+  for (int number = 0; number < 6; ++number) {
+    pictures.push_back("paket/1/gambar/" + std::to_string(number) + ".png");
+    store.put(pictures.back(), std::string(100000, 'p'));
+    store.fail(pictures.back(), Fault::kTrickle);
+  }
+  store.publish(1, "1", pictures);
+  addresses().assetServer = store.url();
+  open(routes::packetStore);
+  startInstalling("Paket 1");
+  tapAndWait(kClose);
+  startInstalling("Paket 2");
+  pupil.waitUntil([&] { return !installed().empty(); }, "the second packet");
+  EXPECT_THAT(installed(), ElementsAre(SampleStore::packet(2)));
+
+  pupil.open(routes::packetStore, 0s);
+  pupil.waitUntil([&] { return pupil.sees("Rak 0") && pupil.sees("icon"); }, "the list");
+  pupil.open(routes::classHub, 0s);
+  pupil.waitUntil([&] { return store.requestsFor("project.manifest") == 1; }, "the update check");
+
+  store.heal();
+  settle();
+  EXPECT_THAT(installed(), ElementsAre(SampleStore::packet(2), SampleStore::packet(1)));
+}
+
+TEST_F(Store, AnIconCostsWhatItShowsAndIsLetGoFarOutOfView) {
+  constexpr int kPackets = 24;
+  std::vector<int> all(kPackets);
+  std::iota(all.begin(), all.end(), 0);
+  store.stock(kPackets, {all});
+  Image huge(4096, 4096);
+  std::ranges::fill(huge.pixels, Pixel{200, 60, 40, 255});
+  const std::string picture = encodePng(huge);
+  for (int number = 0; number < kPackets; ++number) store.put(SampleStore::icon(number), picture);
+  const auto iconOf = [&](const std::string& name) -> const Texture* {
+    for (const auto& child : pupil.find(name).parent()->children()) {
+      if (const auto* place = dynamic_cast<const StoreIcon*>(child.get())) {
+        return place->texture().get();
+      }
+    }
+    return nullptr;
+  };
+  const auto swipeUntil = [&](const std::string& name, Vec2 by) {
+    while (!pupil.canTap(name)) {
+      pupil.drag(Vec2{400, 700} - by * 0.5F, Vec2{400, 700} + by * 0.5F, 0.3s, 0.1s);
+      settle();
+    }
+    pupil.wait(1.5s);
+  };
+  open(routes::packetStore);
+  tapAndWait("paketsoal/lihat_semua.png");
+  settle();
+  ASSERT_NE(iconOf("Paket 0"), nullptr);
+  EXPECT_EQ(iconOf("Paket 0")->size(), (Size{135, 190}));
+  const int requests = store.requestsFor(SampleStore::icon(0));
+
+  swipeUntil("Paket " + std::to_string(kPackets - 1), {0, 800});
+  EXPECT_EQ(iconOf("Paket 0"), nullptr);
+  EXPECT_LT(pupil.findAll("icon").size(), kPackets / 2);
+  swipeUntil("Paket 0", {0, -800});
+  ASSERT_NE(iconOf("Paket 0"), nullptr);
+  EXPECT_EQ(store.requestsFor(SampleStore::icon(0)), requests);
+}
+
+TEST_F(Store, NoRequestIsFollowedToAnotherServer) {
+  SampleStore elsewhere;  // With the same packets, and an update of the question data.
+  elsewhere.stock(7, {{0}});
+  elsewhere.put("project.manifest", R"({"version": "2030.1", "detail": [], "assets": {}})");
+  addresses().store = store.url();
+  const auto sendAway = [&](const std::string& path) { store.redirect(path, elsewhere.url(path)); };
+  sendAway(SampleStore::icon(0));
+  sendAway(SampleStore::manifest(1));
+  sendAway(SampleStore::packet(2));
+  open(routes::packetStore);
+
+  startInstalling("Paket 1");
+  settle();
+  EXPECT_EQ(pupil.message(), "Perhatian: Manifest soal gagal diunduh!");
+  pupil.back();
+  tapAndWait(kClose);
+  startInstalling("Paket 2");
+  settle();
+  EXPECT_EQ(pupil.message(), "Perhatian: Soal gagal diunduh!");
+  pupil.back();
+  EXPECT_THAT(installed(), IsEmpty());
+
+  sendAway("list.manifest");
+  open(routes::packetStore);
+  EXPECT_TRUE(pupil.sees("Coba Lagi"));
+
+  addresses().assetServer = store.url();
+  sendAway("project.manifest");
+  pupil.open(routes::classHub, 0s);
+  settle();
+  EXPECT_FALSE(pupil.sees("Update Soal Tersedia"));
+  EXPECT_THAT(elsewhere.requests(), IsEmpty());
 }
 
 TEST_F(Store, ASwipeScrollsTheRowOrThePageAndOpensNothing) {

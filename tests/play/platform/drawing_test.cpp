@@ -82,6 +82,29 @@ TEST_F(Drawing, BrokenAndAbsurdPicturesAreRefusedAndDownloadsReplaceCachedOnes) 
   EXPECT_EQ(runtime().textures().find("unduhan.png")->width(), 20);
 }
 
+TEST_F(Drawing, APictureIsDecodedAtTheSizeItIsShownAt) {
+  Image wide(400, 200);
+  for (int y = 0; y < wide.height; ++y) {
+    std::fill_n(&wide.at(0, y), 200, kRed);
+    std::fill_n(&wide.at(200, y), 200, Pixel{0, 0, 128, 128});  // Half seen, premultiplied.
+  }
+  const std::string png = encodePng(wide);
+
+  const std::pair<ShownSize, std::pair<int, int>> sizes[] = {{{4, 2}, {4, 2}},
+                                                             {{4, 1000}, {4, 200}},
+                                                             {{100, 100, true}, {100, 50}},
+                                                             {{1000, 1000}, {400, 200}}};
+  for (const auto& [shown, expected] : sizes) {
+    const auto image = decodeImage(png, shown);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(std::pair(image->width, image->height), expected)
+        << shown.width << " " << shown.height;
+  }
+  const auto tiny = decodeImage(png, {2, 1});
+  EXPECT_EQ(tiny->at(0, 0), kRed);
+  EXPECT_EQ(tiny->at(1, 0), (Pixel{0, 0, 128, 128}));
+}
+
 TEST_F(Drawing, TextWrapsBetweenWordsAndInsideOverlongOnes) {
   const TextStyle plain{.font = kTextFont, .size = 40};
   TextStyle wrapped = plain;

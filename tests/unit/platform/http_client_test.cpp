@@ -106,37 +106,83 @@ TEST_F(Http, EveryKindOfBadAnswerFailsAndLeavesTheOldFileAlone) {
   EXPECT_THAT(test::filesBelow(directory.path()), ElementsAre(Pair("file", "old")));
 }
 
-TEST_F(Http, RedirectsAreFollowedButNeverToLocalFilesOrInCircles) {
+TEST_F(Http, RedirectsStayWithTheServerAskedAndNeverLeadToLocalFilesOrInCircles) {
+  test::TestServer elsewhere;
+  elsewhere.put("there", "from another server");
   const std::string secret = "file://" + (directory.path() / "secret").string();
   std::ofstream(directory.path() / "secret") << "secret";
   server.put("there", "found");
   server.redirect("moved", server.url("there"));
+  server.redirect("nearby", "/there");
+  server.redirect("away", elsewhere.url("there"));
   server.redirect("inward", secret);
   server.redirect("circle", server.url("circle"));
 
   EXPECT_EQ(send({server.url("moved")}).body, "found");
-  for (const std::string& url : {server.url("inward"), server.url("circle"), secret, {}}) {
+  EXPECT_EQ(send({server.url("nearby")}).body, "found");
+  for (const std::string& url :
+       {server.url("away"), server.url("inward"), server.url("circle"), secret, {}}) {
     EXPECT_FALSE(send({url}).ok()) << url;
   }
+  EXPECT_FALSE(download({server.url("away"), directory.path() / "file"}).ok());
+  EXPECT_EQ(elsewhere.requests().size(), 0);
 }
 
-TEST_F(Http, SixRunAtOnceAndAClosedScreenGivesItsPlacesUp) {
-  server.put("slow", "slow answer");
-  server.put("quick", "quick answer");
-  server.fail("slow", Fault::kStall);
-  Lifetime screen;
-  int started = 0;
-  for (int i = 0; i < 20; ++i) {
-    http.download(
-        screen.owner(), {server.url("slow"), directory.path() / std::to_string(i)},
-        [](auto) { ADD_FAILURE(); }, [&](auto, auto) { ++started; });
+TEST(Url, AServerIsItsSchemeHostAndPort) {
+  struct Case {
+    const char* reference;
+    const char* base;
+    std::optional<Server> server;
+  };
+  const Server plain{"http", "soal.example.org", "80"};
+  const Server secure{"https", "soal.example.org", "443"};
+  const Case cases[] = {
+      {"https://Soal.Example.org/store/", "", secure},
+      {"https://soal.example.org:443/x", "", secure},
+      {"http://soal.example.org/x", "", plain},
+      {"/elsewhere/list.manifest", "https://soal.example.org/store/", secure},
+      {"list.manifest", "https://soal.example.org/store/", secure},
+      {"//cdn.example.org/x", "https://soal.example.org/",
+       Server{"https", "cdn.example.org", "443"}},
+      {"https://soal.example.org:8443/x", "", Server{"https", "soal.example.org", "8443"}},
+      {"no address", "", std::nullopt},
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(serverOf(each.reference, each.base), each.server) << each.reference;
   }
-  runUntil([&] { return started >= 6; });
+  EXPECT_NE(plain, secure);  // So no redirect turns https into plain http.
+}
 
-  screen.end();
-  EXPECT_EQ(send({server.url("quick")}).body, "quick answer");
-  EXPECT_EQ(server.requestsFor("slow"), 6);
-  EXPECT_THAT(test::filesBelow(directory.path()), IsEmpty());
+TEST_F(Http, ASlowDownloadLeavesPlacesToScreensAndOtherDownloadsAndGivesThemUpWhenDropped) {
+  server.put("slow", std::string(1000, 's'));
+  server.put("quick", "quick answer");
+  server.fail("slow", Fault::kTrickle);
+  Lifetime slowPacket;
+  Lifetime otherPacket;
+  for (int i = 0; i < 20; ++i) {
+    http.download(slowPacket.owner(),
+                  {server.url("slow"), directory.path() / "slow" / std::to_string(i)},
+                  [](auto) { ADD_FAILURE(); });
+  }
+  int filesDone = 0;
+  for (int i = 0; i < 2; ++i) {
+    http.download(otherPacket.owner(),
+                  {server.url("quick"), directory.path() / "quick" / std::to_string(i)},
+                  [&](const HttpResponse& response) { filesDone += response.ok(); });
+  }
+  size_t answers = 0;
+  for (size_t i = 0; i < HttpClient::kMaxRequests; ++i) {
+    http.send(Owner::process(), {server.url("quick")},
+              [&](const HttpResponse& response) { answers += response.body == "quick answer"; });
+  }
+  runUntil([&] { return filesDone == 2 && answers == HttpClient::kMaxRequests; });
+  EXPECT_EQ(server.requestsFor("slow"), static_cast<int>(HttpClient::kMaxFilesOfOneOwner));
+
+  slowPacket.end();
+  runUntil([&] { return !http.busy(); });
+  EXPECT_EQ(server.requestsFor("slow"), static_cast<int>(HttpClient::kMaxFilesOfOneOwner));
+  EXPECT_THAT(test::filesBelow(directory.path()),
+              ElementsAre(Pair("quick/0", "quick answer"), Pair("quick/1", "quick answer")));
 }
 
 TEST_F(Http, ShuttingDownDropsAStalledTransfer) {
