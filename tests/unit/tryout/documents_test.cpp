@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "tryout/hasil_xml.h"
 #include "tryout/riwayat_xml.h"
 #include "tryout/stored_xml.h"
@@ -52,6 +54,23 @@ TEST(ResultDocument, EveryTextReadsBackAsItWas) {
   }
   const auto stray = HasilXml::readItems("<hasil><item><soal>a &# b &#66;</soal></item></hasil>");
   EXPECT_EQ(stray->at(0).question, "a &# b B");
+}
+
+TEST(ResultDocument, ALongTextIsWrittenAndReadInTimeThatGrowsWithIt) {
+  std::string text;
+  for (int repeat = 0; repeat < 100'000; ++repeat) text += "<<>&lt;&#1";
+  const auto started = std::chrono::steady_clock::now();
+
+  HasilXml result;
+  result.addAnswered(asked(text, {text, {}}), {text, {}});
+  const auto attempts = HasilXml::readAttempts(result.attemptRecord("", 100, 1));
+  ASSERT_TRUE(attempts);
+  const auto items = HasilXml::readItems(attempts->at(0).review);
+  ASSERT_TRUE(items);
+  EXPECT_EQ(items->at(0).question, text);
+  EXPECT_EQ(items->at(0).given.text, text);
+  // Well above what it takes; a cost that grows with the square of the length takes a minute.
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
 }
 
 TEST(ResultDocument, AnAttemptCountsEachRightAnswerOnce) {
