@@ -29,4 +29,30 @@ std::vector<std::string_view> splitCharacters(std::string_view text) {
   return characters;
 }
 
+std::string oneLine(std::string_view text) {
+  const auto isControl = [](std::string_view character) {
+    const char32_t code = decodeUtf8(character).front();
+    return code < U' ' || (code >= U'\x7f' && code <= U'\x9f') || code == U'\u2028' ||
+           code == U'\u2029';
+  };
+  std::string line;
+  line.reserve(text.size());
+  std::size_t spaces = 0;  // Those at the end of `line` that a control character may still take.
+  bool breaking = false;   // Since the last character that was neither.
+  for (const std::string_view character : splitCharacters(text)) {
+    if (isControl(character)) {
+      line.resize(line.size() - spaces);
+      spaces = 0;
+      breaking = true;
+    } else if (character == " " && breaking) {
+    } else {
+      if (breaking && !line.empty()) line += ' ';
+      breaking = false;
+      spaces = character == " " ? spaces + 1 : 0;
+      line += character;
+    }
+  }
+  return line;
+}
+
 }  // namespace lumora

@@ -1,3 +1,4 @@
+#include "packets/store_list.h"
 #include "play/packets/packets_test.h"
 
 namespace lumora::test {
@@ -7,6 +8,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class Store : public PacketsTest {
  protected:
@@ -14,7 +16,32 @@ class Store : public PacketsTest {
     tapAndWait(name);
     pupil.tap("Pasang");
   }
+
+  /// A list of one packet, packet 5, whose manifest the list says lies at `location`.
+  void offer(const std::string& location, const std::string& name = "Paket Asing",
+             const std::string& author = "Bu Guru", const std::string& shelf = "Rak 0") {
+    store.put(location, R"({"version":"1","plist":")" + SampleStore::packet(5) + R"(","icon":")" +
+                            SampleStore::icon(5) + R"("})");
+    std::string category = StoreCategoryJson({shelf, {}});
+    category.replace(category.size() - 3, 3, "[0]}");
+    store.put(kStoreListFile,
+              R"({"spotlight":{"bg":"banner.png"},"datasoal":[)" +
+                  StoreItemJson({location, name, author, "1", SampleStore::icon(5)}) +
+                  R"(],"list":[)" + category + "]}");
+  }
 };
+
+TEST_F(Store, AStoreTextShownOnOneLineHasNoLineBreaks) {
+  offer(SampleStore::manifest(5), "Paket" + std::string(250, '\n') + "Baru", "Bu\r\n\tGuru",
+        "Rak \n Baru");
+  store.publish(5, "1");
+  open(routes::packetStore);
+  EXPECT_THAT(pupil.texts(), testing::IsSupersetOf({"Paket Baru", "Bu Guru", "Rak Baru"}));
+  tapAndWait("Paket Baru");
+  EXPECT_THAT(pupil.texts(), Contains("Penulis: Bu Guru"));
+  for (const std::string& text : pupil.texts()) EXPECT_THAT(text, Not(HasSubstr("\n")));
+  pupil.picture("store_one_line");
+}
 
 TEST_F(Store, APacketIsInstalledMarkedEverywhereAndListed) {
   open(routes::packetList);
