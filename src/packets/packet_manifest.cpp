@@ -34,12 +34,49 @@ void addQuestionFiles(const std::shared_ptr<const Variant>& catalogue,
   }
 }
 
+/// Fifty pages of the grid. Each question costs the grid, the report and the settings store.
+constexpr size_t kMostQuestions = 1000;
+/// Each answer has a button, and each button a numbered mark of its place.
+constexpr size_t kMostAnswers = 6;
+/// In bytes. The longest of the app's own questions has some 230, and a card scrolls; but each
+/// answered question is stored again with every try-out.
+constexpr size_t kLongestQuestion = 2000;
+constexpr size_t kLongestAnswer = 500;
+constexpr size_t kLongestPath = 255;
+
+bool isShort(const Variant& value, size_t longest) {
+  return !value.isString() || value.asString().size() <= longest;
+}
+
+bool answerFits(const Variant& answer) {
+  if (!answer.isMap()) return isShort(answer, kLongestAnswer);
+  return isShort(answer["teks"], kLongestAnswer) && isShort(answer["image"], kLongestPath);
+}
+
+bool questionFits(const Variant& question) {
+  const VariantList& wrong = question["jawaban"].asList();
+  return isShort(question["pertanyaan"], kLongestQuestion) &&
+         isShort(question["image"], kLongestPath) && wrong.size() < kMostAnswers &&
+         answerFits(question["jawaban_benar"]) && std::ranges::all_of(wrong, answerFits);
+}
+
+/// Where the app keeps the writable directory's own order, and the pictures that the pupil made.
+bool isBookkeeping(const std::string& path) {
+  return ("/" + path).find("/.") != std::string::npos || clash(path, "sertifikat") ||
+         (path.starts_with("screenshot_") && path.find('/') == std::string::npos);
+}
+
 }  // namespace
 
+bool fitsOnCards(const Variant& packet) {
+  const VariantList& questions = packet["data_soal"].asList();
+  return questions.size() <= kMostQuestions && isShort(packet["nama_mapel"], kLongestPacketText) &&
+         isShort(packet["penulis"], kLongestPacketText) && isShort(packet["icon"], kLongestPath) &&
+         std::ranges::all_of(questions, questionFits);
+}
+
 PacketRules::PacketRules(const Files& files, std::vector<std::string> installedPackets)
-    : files_(files),
-      installedPackets_(std::move(installedPackets)),
-      questionData_{kCatalogueFile, kAssetManifestFile} {
+    : files_(files), questionData_{kCatalogueFile, kAssetManifestFile} {
   addQuestionFiles(files.builtInPropertyList(kCatalogueFile), questionData_);
   addQuestionFiles(files.propertyList(kCatalogueFile), questionData_);
 
@@ -47,6 +84,26 @@ PacketRules::PacketRules(const Files& files, std::vector<std::string> installedP
   for (const auto& asset : parseAssetList(manifest).value_or(AssetList())) {
     updatedFiles_.push_back(asset.first);
   }
+  for (const std::string& packet : installedPackets) {
+    installedFiles_[packet] = filesOf(files, packet);
+  }
+}
+
+std::vector<std::string> PacketRules::filesOf(const Files& files, const std::string& packet) {
+  std::vector<std::string> listed{packet, manifestNameOf(packet)};
+  const auto stored = readFile(files.writablePath() / manifestNameOf(packet));
+  const Variant root = parseJson(stored.value_or("")).value_or(Variant());
+  VariantList entries{root["plist"], root["icon"]};
+  entries.insert(entries.end(), root["assets"].asList().begin(), root["assets"].asList().end());
+  for (const Variant& entry : entries) {
+    if (entry.isString() && isDownloadablePath(entry.asString())) {
+      listed.push_back(entry.asString());
+    }
+  }
+  std::ranges::sort(listed);
+  const auto [end, last] = std::ranges::unique(listed);
+  listed.erase(end, last);
+  return listed;
 }
 
 bool PacketRules::allows(const std::string& path) const {
@@ -57,32 +114,50 @@ bool PacketRules::belongsToApp(const std::string& path) const {
   return std::ranges::binary_search(updatedFiles_, path) || files_.builtInPath(path);
 }
 
-std::optional<PaketManifest> PacketRules::readManifest(std::string_view text) const {
+bool PacketRules::mayWrite(const std::string& path, const std::string& packet) const {
+  if (!allows(path) || belongsToApp(path) || isBookkeeping(path)) return false;
+  return std::ranges::none_of(installedFiles_, [&](const auto& installed) {
+    return installed.first != packet && clashesWithAny(path, installed.second);
+  });
+}
+
+std::optional<PaketManifest> PacketRules::readManifest(std::string_view text,
+                                                       const std::string& location) const {
   const Variant root = parseJson(text).value_or(Variant());
   if (!root["plist"].isString() || root["assets"].size() > kMostFilesInManifest) return {};
 
   PaketManifest manifest{root["plist"].asString(), root["version"].asString(), {}};
-  if (manifest.version.size() > kLongestPacketText || !PacketRegistry::canHold(manifest.packet) ||
-      belongsToApp(manifest.packet) || !allows(manifestNameOf(manifest.packet))) {
+  const std::string& packet = manifest.packet;
+  // The manifest is kept at `location`, and the packet list fetches it again under its own name.
+  const std::vector<std::string> itsOwn{location, manifestNameOf(packet)};
+  const auto mayWriteIt = [&](const std::string& path) { return mayWrite(path, packet); };
+  if (manifest.version.size() > kLongestPacketText || !PacketRegistry::canHold(packet) ||
+      !mayWriteIt(packet) || clashesWithAny(packet, itsOwn) ||
+      !std::ranges::all_of(itsOwn, mayWriteIt)) {
+    debugLog("A packet may not be kept at %s", location.c_str());
     return {};
   }
 
   VariantList listed{root["plist"], root["icon"]};
   listed.insert(listed.end(), root["assets"].asList().begin(), root["assets"].asList().end());
-  std::vector<std::string> otherPackets = installedPackets_;
-  std::erase(otherPackets, manifest.packet);
-
   std::set<std::string> seen;
   for (const Variant& entry : listed) {
     if (!entry.isString()) continue;
     const std::string path = entry.asString();
-    if (!allows(path) || clashesWithAny(path, otherPackets)) {
+    const bool skipped = allows(path) && belongsToApp(path);
+    if (!skipped && (!mayWrite(path, packet) || (path != packet && clashesWithAny(path, itsOwn)))) {
       debugLog("A packet may not have the file %s", path.c_str());
       return {};
     }
-    if (!belongsToApp(path) && seen.insert(path).second) manifest.files.push_back(path);
+    if (!skipped && seen.insert(path).second) manifest.files.push_back(path);
   }
   return manifest;
+}
+
+std::vector<std::string> PacketRules::freedBy(const std::string& packet) const {
+  std::vector<std::string> freed = filesOf(files_, packet);
+  std::erase_if(freed, [&](const std::string& path) { return !mayWrite(path, packet); });
+  return freed;
 }
 
 }  // namespace lumora

@@ -1,5 +1,6 @@
 #include "packets/store_list.h"
 #include "play/packets/packets_test.h"
+#include "support/network_fixture.h"
 
 namespace lumora::test {
 namespace {
@@ -29,7 +30,56 @@ class Store : public PacketsTest {
                   StoreItemJson({location, name, author, "1", SampleStore::icon(5)}) +
                   R"(],"list":[)" + category + "]}");
   }
+
+  /// Says why, and leaves the popup open again.
+  void expectMessage(const std::string& message) {
+    settle();
+    EXPECT_EQ(pupil.message(), "Perhatian: " + message);
+    pupil.back();
+    pupil.wait(0.6s);
+  }
+
+  std::map<std::string, std::string> stored() const { return filesBelow(device.writablePath()); }
 };
+
+TEST_F(Store, AManifestMayTakeNoFileOfTheAppsOrOfAnotherPacket) {
+  preinstall(1);
+  const auto before = stored();
+  for (const std::string& location : std::vector<std::string>{
+           "stage/header.png", "font/po.ttf", SampleStore::packet(0), SampleStore::icon(0),
+           ".daftar.manifest", "sertifikat/a.manifest"}) {
+    offer(location);
+    open(routes::packetStore);
+    startInstalling("Paket Asing");
+    expectMessage("Manifest soal gagal diunduh!");
+    EXPECT_EQ(stored(), before) << location;
+  }
+  EXPECT_THAT(installed(), ElementsAre(SampleStore::packet(0)));
+  open(routes::packetList);
+  EXPECT_TRUE(pupil.sees("Paket 0"));
+}
+
+TEST_F(Store, APacketTooLargeForItsCardsIsRefused) {
+  const auto question = [](std::string text, int wrong = 3) {
+    return VariantMap{{"pertanyaan", std::move(text)},
+                      {"jawaban", VariantList(wrong, VariantMap{{"teks", "b"}})},
+                      {"jawaban_benar", "a"}};
+  };
+  const VariantList packets[] = {
+      {question(std::string(2 << 20, '<'))},
+      VariantList(1001, question("")),
+      {question("?", 6)},
+  };
+  for (const VariantList& questions : packets) {
+    store.put(SampleStore::packet(1),
+              toPropertyList(VariantMap{{"nama_mapel", "Paket 1"}, {"data_soal", questions}}));
+    open(routes::packetStore);
+    startInstalling("Paket 1");
+    expectMessage("Soal gagal diunduh!");
+  }
+  EXPECT_THAT(installed(), IsEmpty());
+  EXPECT_THAT(stored(), IsEmpty());
+}
 
 TEST_F(Store, AStoreTextShownOnOneLineHasNoLineBreaks) {
   offer(SampleStore::manifest(5), "Paket" + std::string(250, '\n') + "Baru", "Bu\r\n\tGuru",
