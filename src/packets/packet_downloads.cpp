@@ -101,6 +101,29 @@ Download update(const std::string& packet) {
   return startUnlessRunning(manifestNameOf(packet));
 }
 
+void uninstall(const std::vector<std::string>& packets) {
+  PacketRegistry listed = registry();
+  listed.remove(packets);
+  const std::vector<std::string> staying = listed.legiblePaths();
+  Files& files = runtime().files();
+  const PacketRules rules(files, staying);
+  for (const std::string& packet : packets) {
+    // A packet that was listed twice may still be there once.
+    if (std::ranges::find(staying, packet) != staying.end()) continue;
+    for (const std::string& file : rules.freedBy(packet)) {
+      debugLog("delete: %s", file.c_str());
+      std::error_code error;
+      std::filesystem::remove(files.writablePath() / file, error);
+      files.invalidate(file);
+      // Directories that held nothing else go too; the first that is not empty stays.
+      for (auto directory = std::filesystem::path(file).parent_path();
+           !directory.empty() && std::filesystem::remove(files.writablePath() / directory, error);
+           directory = directory.parent_path()) {
+      }
+    }
+  }
+}
+
 void checkVersion(Owner owner, const std::string& packet, int index,
                   std::function<void(const std::string&)> onVersion) {
   const std::string name = manifestNameOf(packet);

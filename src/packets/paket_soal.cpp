@@ -209,7 +209,7 @@ void PaketSoal::deleteMarked() {
     rows_[index]->removeFromParent();
     rows_.erase(rows_.begin() + index);
   }
-  registry_.remove(marked);
+  downloads::uninstall(marked);
   layOutList(0.25s);
 }
 

@@ -1,5 +1,7 @@
+#include "frame/keys.h"
 #include "frame/main_menu.h"
 #include "play/packets/packets_test.h"
+#include "support/network_fixture.h"
 
 namespace lumora::test {
 namespace {
@@ -46,6 +48,32 @@ TEST_F(PacketList, OnlyTheMarkedPacketsAreDeleted) {
   EXPECT_EQ(Pupil::centreOf(pupil.find("Paket 1")).y, firstPlace.y);
   EXPECT_FALSE(pupil.sees("Paket 0"));
   EXPECT_FALSE(pupil.sees("paketsoal/cekbox.png"));
+}
+
+TEST_F(PacketList, DeletingAPacketFreesItsFilesAndKeepsItsProgress) {
+  store.put("paket/1/gambar/a.png", "a picture");
+  store.publish(1, "1", {"paket/1/gambar/a.png", "temp.png"});
+  preinstall(2);
+  settings().set(keys::PacketDoneKey(SampleStore::packet(1), 0), true);
+  const auto before = filesBelow(device.writablePath());
+  ASSERT_TRUE(before.contains("paket/1/gambar/a.png"));
+
+  open(routes::packetList);
+  tapAndWait(kDelete);
+  pupil.tap("Paket 1");
+  tapAndWait(kDelete);
+  auto kept = before;
+  std::erase_if(kept, [](const auto& file) { return file.first.starts_with("paket/1/"); });
+  EXPECT_EQ(filesBelow(device.writablePath()), kept);
+  EXPECT_FALSE(std::filesystem::exists(device.writablePath() / "paket/1"));
+
+  pupil.open(routes::packetStore);
+  pupil.waitUntil([&] { return pupil.sees("Rak 0"); }, "the list");
+  tapAndWait("Paket 1");
+  pupil.tap("Pasang");
+  settle();
+  open(routes::packetList);
+  EXPECT_TRUE(pupil.sees("Dikerjakan: 1/3"));
 }
 
 TEST_F(PacketList, UpdatesRunSideBySideAndEachRowHearsItsOwn) {
