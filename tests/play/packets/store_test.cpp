@@ -68,6 +68,7 @@ TEST_F(Store, APacketTooLargeForItsCardsIsRefused) {
   const VariantList packets[] = {
       {question(std::string(2 << 20, '<'))},
       VariantList(1001, question("")),
+      VariantList(1000, question(std::string(600, 'a'))),
       {question("?", 6)},
   };
   for (const VariantList& questions : packets) {
