@@ -146,8 +146,10 @@ std::optional<PaketManifest> PacketRules::readManifest(std::string_view text,
   // The manifest is kept at `location`, and the packet list fetches it again under its own name.
   const std::vector<std::string> itsOwn{location, manifestNameOf(packet)};
   const auto mayWriteIt = [&](const std::string& path) { return mayWrite(path, packet); };
+  // A class's try-outs are stored under its number, and a packet's under its path.
+  const bool isNumber = packet.find_first_not_of("0123456789") == std::string::npos;
   if (manifest.version.size() > kLongestPacketText || !PacketRegistry::canHold(packet) ||
-      !mayWriteIt(packet) || clashesWithAny(packet, itsOwn) ||
+      isNumber || !mayWriteIt(packet) || clashesWithAny(packet, itsOwn) ||
       !std::ranges::all_of(itsOwn, mayWriteIt)) {
     debugLog("A packet may not be kept at %s", location.c_str());
     return {};

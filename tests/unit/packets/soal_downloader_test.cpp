@@ -114,7 +114,7 @@ TEST_F(PacketDownload, AHostileManifestFailsBeforeAnythingIsWritten) {
         "other.manifest", "p/.hidden.png", "sertifikat/a.png", "p/a.manifest"}) {
     manifests.push_back(R"({"plist": "p/a.xml", "assets": [")" + path + "\"]}");
   }
-  for (const std::string packet : {"a<b.xml", "a&b.xml", "project.xml", "font/po.ttf", ""}) {
+  for (const std::string packet : {"a<b.xml", "a&b.xml", "project.xml", "font/po.ttf", "", "0"}) {
     manifests.push_back(R"({"plist": ")" + packet + "\"}");
   }
   for (const std::string& manifest : manifests) {
