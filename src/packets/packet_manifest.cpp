@@ -171,6 +171,10 @@ std::optional<PaketManifest> PacketRules::readManifest(std::string_view text,
   return manifest;
 }
 
+bool PacketRules::mayKeepManifestOf(const std::string& packet) const {
+  return mayWrite(manifestNameOf(packet), packet);
+}
+
 std::vector<std::string> PacketRules::freedBy(const std::string& packet) const {
   std::vector<std::string> freed = filesOf(files_, packet);
   std::erase_if(freed, [&](const std::string& path) { return !mayWrite(path, packet); });

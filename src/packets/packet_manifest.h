@@ -46,6 +46,9 @@ class PacketRules {
   /// the packet file, the manifest and the files that the packet brought.
   static std::vector<std::string> filesOf(const Files& files, const std::string& packet);
 
+  /// Whether the copy of an installed packet's manifest may be kept under its name.
+  bool mayKeepManifestOf(const std::string& packet) const;
+
   /// The files of an installed `packet` that deleting it frees: those that neither belong to the
   /// app nor are listed by another installed packet.
   std::vector<std::string> freedBy(const std::string& packet) const;

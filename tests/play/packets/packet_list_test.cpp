@@ -98,6 +98,20 @@ TEST_F(PacketList, UpdatesRunSideBySideAndEachRowHearsItsOwn) {
   settle();
   EXPECT_EQ(settings().getString(SampleStore::packet(0) + "_versi"), "2");
   EXPECT_THAT(installed(), ElementsAre(SampleStore::packet(1), SampleStore::packet(2)));
+  EXPECT_FALSE(std::filesystem::exists(device.writablePath() / "paket/0"));
+}
+
+TEST_F(PacketList, AnOldPacketWhoseManifestWouldShadowTheAppsIsNotChecked) {
+  // Installed before such names were refused: its manifest is called as the app's asset list.
+  const std::string packet = "res/project.xml";
+  device.install(packet, toPropertyList(VariantMap{{"nama_mapel", "Paket Lama"},
+                                                   {"data_soal", sampleQuestions(3)}}));
+  PacketRegistry(settings()).install(packet, "1", "01/01/2020");
+  store.put("res/project.manifest", R"({"version": "2", "plist": "res/project.xml"})");
+  open(routes::packetList);
+  EXPECT_TRUE(pupil.sees("Paket Lama"));
+  EXPECT_FALSE(pupil.sees("notif"));
+  EXPECT_FALSE(std::filesystem::exists(device.writablePath() / "res/project.manifest"));
 }
 
 TEST_F(PacketList, AnUpdateThatKeepsFailingIsGivenUpAndOfferedAgainNextTime) {
