@@ -42,10 +42,6 @@ class PacketRules {
   std::optional<PaketManifest> readManifest(std::string_view text,
                                             const std::string& location) const;
 
-  /// What the writable directory holds for an installed packet, as its stored manifest lists it:
-  /// the packet file, the manifest and the files that the packet brought.
-  static std::vector<std::string> filesOf(const Files& files, const std::string& packet);
-
   /// Whether the copy of an installed packet's manifest may be kept under its name.
   bool mayKeepManifestOf(const std::string& packet) const;
 
@@ -54,6 +50,10 @@ class PacketRules {
   std::vector<std::string> freedBy(const std::string& packet) const;
 
  private:
+  /// What the writable directory holds for an installed packet, as its kept manifest lists it: the
+  /// packet file, the manifest and the files that the packet brought.
+  static std::vector<std::string> filesOf(const Files& files, const std::string& packet);
+
   bool belongsToApp(const std::string& path) const;
   /// Whether a packet may write there at all, for itself or for what it brings.
   bool mayWrite(const std::string& path, const std::string& packet) const;
