@@ -21,9 +21,9 @@ bool readText(const Variant& map, const char* key, std::string& text) {
 
 /// A text that is shown on one line, however the list breaks it.
 bool readLine(const Variant& map, const char* key, std::string& text) {
-  const bool read = readText(map, key, text);
+  if (!readText(map, key, text)) return false;
   text = oneLine(text);
-  return read;
+  return true;
 }
 
 class ListReader {

@@ -30,27 +30,35 @@ std::vector<std::string_view> splitCharacters(std::string_view text) {
 }
 
 std::string oneLine(std::string_view text) {
-  const auto isControl = [](std::string_view character) {
-    const char32_t code = decodeUtf8(character).front();
-    return code < U' ' || (code >= U'\x7f' && code <= U'\x9f') || code == U'\u2028' ||
-           code == U'\u2029';
+  // The length in bytes of the control character that `rest` begins with, or 0.
+  const auto controlAt = [](std::string_view rest) -> std::size_t {
+    const auto byte = static_cast<unsigned char>(rest.front());
+    if (byte < ' ' || byte == 0x7F) return 1;
+    if (rest.starts_with("\xC2") && rest.size() > 1) {
+      const auto next = static_cast<unsigned char>(rest[1]);
+      if (next >= 0x80 && next <= 0x9F) return 2;
+    }
+    return rest.starts_with("\u2028") || rest.starts_with("\u2029") ? 3 : 0;
   };
   std::string line;
   line.reserve(text.size());
   std::size_t spaces = 0;  // Those at the end of `line` that a control character may still take.
-  bool breaking = false;   // Since the last character that was neither.
-  for (const std::string_view character : splitCharacters(text)) {
-    if (isControl(character)) {
+  bool breaking = false;   // Since the last byte that was neither.
+  while (!text.empty()) {
+    if (const std::size_t control = controlAt(text)) {
       line.resize(line.size() - spaces);
       spaces = 0;
       breaking = true;
-    } else if (character == " " && breaking) {
-    } else {
-      if (breaking && !line.empty()) line += ' ';
-      breaking = false;
-      spaces = character == " " ? spaces + 1 : 0;
-      line += character;
+      text.remove_prefix(control);
+      continue;
     }
+    const char next = text.front();
+    text.remove_prefix(1);
+    if (next == ' ' && breaking) continue;
+    if (breaking && !line.empty()) line += ' ';
+    breaking = false;
+    spaces = next == ' ' ? spaces + 1 : 0;
+    line += next;
   }
   return line;
 }
