@@ -57,20 +57,22 @@ TEST(ResultDocument, EveryTextReadsBackAsItWas) {
 }
 
 TEST(ResultDocument, ALongTextIsWrittenAndReadInTimeThatGrowsWithIt) {
-  std::string text;
-  for (int repeat = 0; repeat < 100'000; ++repeat) text += "<<>&lt;&#1";
-  const auto started = std::chrono::steady_clock::now();
-
-  HasilXml result;
-  result.addAnswered(asked(text, {text, {}}), {text, {}});
-  const auto attempts = HasilXml::readAttempts(result.attemptRecord("", 100, 1));
-  ASSERT_TRUE(attempts);
-  const auto items = HasilXml::readItems(attempts->at(0).review);
-  ASSERT_TRUE(items);
-  EXPECT_EQ(items->at(0).question, text);
-  EXPECT_EQ(items->at(0).given.text, text);
-  // Well above what it takes; a cost that grows with the square of the length takes a minute.
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+  const auto writeAndRead = [](int repeats) {
+    std::string text;
+    for (int repeat = 0; repeat < repeats; ++repeat) text += "<<>&lt;&#1";
+    const auto started = std::chrono::steady_clock::now();
+    HasilXml result;
+    result.addAnswered(asked(text, {text, {}}), {text, {}});
+    const auto attempts = HasilXml::readAttempts(result.attemptRecord("", 100, 1));
+    const auto items = HasilXml::readItems(attempts.value().at(0).review);
+    EXPECT_EQ(items.value().at(0).question, text);
+    EXPECT_EQ(items->at(0).given.text, text);
+    return std::chrono::steady_clock::now() - started;
+  };
+  // Four times the text: four times the time, give or take; with a cost that grows with the square
+  // of the length it would be sixteen.
+  const auto shorter = writeAndRead(10'000);
+  EXPECT_LT(writeAndRead(40'000), 8 * shorter);
 }
 
 TEST(ResultDocument, AnAttemptCountsEachRightAnswerOnce) {
