@@ -90,7 +90,7 @@ bool fitsOnCards(const Variant& packet) {
                              [&](const Variant& each) { return budget.takesQuestion(each); });
 }
 
-PacketRules::PacketRules(const Files& files, std::vector<std::string> installedPackets)
+PacketRules::PacketRules(const Files& files, const std::vector<std::string>& installedPackets)
     : files_(files), questionData_{kCatalogueFile, kAssetManifestFile} {
   addQuestionFiles(files.builtInPropertyList(kCatalogueFile), questionData_);
   addQuestionFiles(files.propertyList(kCatalogueFile), questionData_);
@@ -116,8 +116,7 @@ std::vector<std::string> PacketRules::filesOf(const Files& files, const std::str
     }
   }
   std::ranges::sort(listed);
-  const auto [end, last] = std::ranges::unique(listed);
-  listed.erase(end, last);
+  listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
   return listed;
 }
 

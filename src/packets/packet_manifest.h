@@ -27,7 +27,7 @@ bool fitsOnCards(const Variant& packet);
 /// The limits of what a server may put into the writable directory in the name of a packet.
 class PacketRules {
  public:
-  PacketRules(const Files& files, std::vector<std::string> installedPackets);
+  PacketRules(const Files& files, const std::vector<std::string>& installedPackets);
 
   /// All the files of one packet together, so that no server can fill the device.
   uint64_t mostBytes = uint64_t{256} << 20;
