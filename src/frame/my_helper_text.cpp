@@ -84,9 +84,15 @@ void MyHelper::split(std::string_view text, char delimiter, std::vector<std::str
 
 void MyHelper::find_and_replace(std::string& text, std::string_view from, std::string_view to) {
   if (from.empty()) return;
-  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
+  // Into a copy, since replacing in place moves the rest of a long text at every match.
+  std::string replaced;
+  std::size_t copied = 0;
+  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, copied)) {
+    replaced.append(text, copied, at - copied).append(to);
+    copied = at + from.size();
   }
+  if (copied == 0) return;
+  text = std::move(replaced.append(text, copied));
 }
 
 int MyHelper::DateToInt(std::string_view date) {

@@ -6,7 +6,6 @@
 #include "packets/packet_registry.h"
 #include "platform/core/log.h"
 #include "platform/core/task_pool.h"
-#include "platform/net/asset_manifest.h"
 #include "platform/net/http_client.h"
 #include "platform/net/url.h"
 #include "platform/runtime.h"
@@ -31,6 +30,29 @@ PacketRegistry registry() {
   return PacketRegistry(runtime().settings());
 }
 
+bool isIn(const std::vector<std::string>& packets, const std::string& packet) {
+  return std::ranges::find(packets, packet) != packets.end();
+}
+
+/// Those of the packet's files that none of the installed packets lists.
+void freeFilesOf(const std::string& packet) {
+  const std::vector<std::string> installed = registry().legiblePaths();
+  if (isIn(installed, packet)) return;
+
+  Files& files = runtime().files();
+  for (const std::string& file : PacketRules(files, installed).freedBy(packet)) {
+    debugLog("delete: %s", file.c_str());
+    std::error_code error;
+    std::filesystem::remove(files.writablePath() / file, error);
+    files.invalidate(file);
+    // Directories that held nothing else go too; the first that is not empty stays.
+    for (auto directory = std::filesystem::path(file).parent_path();
+         !directory.empty() && std::filesystem::remove(files.writablePath() / directory, error);
+         directory = directory.parent_path()) {
+    }
+  }
+}
+
 void onFinished(const std::string& location, const Variant& result) {
   const std::string packet = result["plist"].asString();
   const std::string version = result["versi"].asString();
@@ -38,6 +60,8 @@ void onFinished(const std::string& location, const Variant& result) {
     registry().install(packet, version, runtime().formatDate("%d/%m/%Y"));
   } else {
     registry().setVersion(packet, version);
+    // Deleted while it was being updated: what the update brought goes as the rest went.
+    freeFilesOf(packet);
   }
 }
 
@@ -101,11 +125,17 @@ Download update(const std::string& packet) {
   return startUnlessRunning(manifestNameOf(packet));
 }
 
+void uninstall(const std::vector<std::string>& packets) {
+  registry().remove(packets);
+  for (const std::string& packet : packets) freeFilesOf(packet);
+}
+
 void checkVersion(Owner owner, const std::string& packet, int index,
                   std::function<void(const std::string&)> onVersion) {
   const std::string name = manifestNameOf(packet);
   debugLog("manifest: %s", name.c_str());
-  if (!isDownloadablePath(name) || name == kAssetManifestFile) return;
+  // A packet installed before its names were held to the rules may have one of the app's.
+  if (!PacketRules(runtime().files(), registry().legiblePaths()).mayKeepManifestOf(packet)) return;
 
   const auto onAnswer = [=, onVersion = std::move(onVersion)](const HttpResponse& response) {
     if (!response.ok()) return debugLog("%i error: %i", index, response.status);

@@ -24,6 +24,10 @@ bool quotaIsFull();
 Download install(const std::string& location);
 Download update(const std::string& packet);
 
+/// Takes the packets off the registry and frees the files that no packet that stays lists. Their
+/// progress stays, and is there again when they are installed again.
+void uninstall(const std::vector<std::string>& packets);
+
 /// Asks the store's server for an installed packet's version; `onVersion` runs only if it has one.
 void checkVersion(Owner owner, const std::string& packet, int index,
                   std::function<void(const std::string&)> onVersion);

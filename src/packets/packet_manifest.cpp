@@ -34,12 +34,64 @@ void addQuestionFiles(const std::shared_ptr<const Variant>& catalogue,
   }
 }
 
+/// Fifty pages of the grid. Each question costs the grid, the report and the settings store.
+constexpr size_t kMostQuestions = 1000;
+/// Each answer has a button, and each button a numbered mark of its place.
+constexpr size_t kMostAnswers = 6;
+/// In bytes. The longest of the app's own questions has some 230 and its answers some 50; a card
+/// scrolls, but every question of a try-out is stored again with each attempt.
+constexpr size_t kLongestQuestion = 1000;
+constexpr size_t kLongestAnswer = 250;
+constexpr size_t kMostTextInPacket = 512 << 10;
+constexpr size_t kLongestPath = 255;
+
+/// Counts the texts of a packet against the bounds of each and of all together.
+class TextBudget {
+ public:
+  bool takes(const Variant& value, size_t longest) {
+    if (!value.isString()) return true;
+    const size_t size = value.asString().size();
+    taken_ += size;
+    return size <= longest && taken_ <= kMostTextInPacket;
+  }
+
+  bool takesAnswer(const Variant& answer) {
+    if (!answer.isMap()) return takes(answer, kLongestAnswer);
+    return takes(answer["teks"], kLongestAnswer) && takes(answer["image"], kLongestPath);
+  }
+
+  bool takesQuestion(const Variant& question) {
+    const VariantList& wrong = question["jawaban"].asList();
+    return wrong.size() < kMostAnswers && takes(question["pertanyaan"], kLongestQuestion) &&
+           takes(question["image"], kLongestPath) && takesAnswer(question["jawaban_benar"]) &&
+           std::ranges::all_of(wrong, [this](const Variant& each) { return takesAnswer(each); });
+  }
+
+ private:
+  size_t taken_ = 0;
+};
+
+/// Where the app keeps the writable directory's own order, and the pictures that the pupil made.
+bool isBookkeeping(const std::string& path) {
+  return ("/" + path).find("/.") != std::string::npos || clash(path, "sertifikat") ||
+         (path.starts_with("screenshot_") && path.find('/') == std::string::npos);
+}
+
 }  // namespace
 
-PacketRules::PacketRules(const Files& files, std::vector<std::string> installedPackets)
-    : files_(files),
-      installedPackets_(std::move(installedPackets)),
-      questionData_{kCatalogueFile, kAssetManifestFile} {
+bool fitsOnCards(const Variant& packet) {
+  const VariantList& questions = packet["data_soal"].asList();
+  TextBudget budget;
+  return questions.size() <= kMostQuestions &&
+         budget.takes(packet["nama_mapel"], kLongestPacketText) &&
+         budget.takes(packet["penulis"], kLongestPacketText) &&
+         budget.takes(packet["icon"], kLongestPath) &&
+         std::ranges::all_of(questions,
+                             [&](const Variant& each) { return budget.takesQuestion(each); });
+}
+
+PacketRules::PacketRules(const Files& files, const std::vector<std::string>& installedPackets)
+    : files_(files), questionData_{kCatalogueFile, kAssetManifestFile} {
   addQuestionFiles(files.builtInPropertyList(kCatalogueFile), questionData_);
   addQuestionFiles(files.propertyList(kCatalogueFile), questionData_);
 
@@ -47,6 +99,25 @@ PacketRules::PacketRules(const Files& files, std::vector<std::string> installedP
   for (const auto& asset : parseAssetList(manifest).value_or(AssetList())) {
     updatedFiles_.push_back(asset.first);
   }
+  for (const std::string& packet : installedPackets) {
+    installedFiles_[packet] = filesOf(files, packet);
+  }
+}
+
+std::vector<std::string> PacketRules::filesOf(const Files& files, const std::string& packet) {
+  std::vector<std::string> listed{packet, manifestNameOf(packet)};
+  const auto stored = readFile(files.writablePath() / manifestNameOf(packet));
+  const Variant root = parseJson(stored.value_or("")).value_or(Variant());
+  VariantList entries{root["plist"], root["icon"]};
+  entries.insert(entries.end(), root["assets"].asList().begin(), root["assets"].asList().end());
+  for (const Variant& entry : entries) {
+    if (entry.isString() && isDownloadablePath(entry.asString())) {
+      listed.push_back(entry.asString());
+    }
+  }
+  std::ranges::sort(listed);
+  listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
+  return listed;
 }
 
 bool PacketRules::allows(const std::string& path) const {
@@ -57,32 +128,56 @@ bool PacketRules::belongsToApp(const std::string& path) const {
   return std::ranges::binary_search(updatedFiles_, path) || files_.builtInPath(path);
 }
 
-std::optional<PaketManifest> PacketRules::readManifest(std::string_view text) const {
+bool PacketRules::mayWrite(const std::string& path, const std::string& packet) const {
+  if (!allows(path) || belongsToApp(path) || isBookkeeping(path)) return false;
+  return std::ranges::none_of(installedFiles_, [&](const auto& installed) {
+    return installed.first != packet && clashesWithAny(path, installed.second);
+  });
+}
+
+std::optional<PaketManifest> PacketRules::readManifest(std::string_view text,
+                                                       const std::string& location) const {
   const Variant root = parseJson(text).value_or(Variant());
   if (!root["plist"].isString() || root["assets"].size() > kMostFilesInManifest) return {};
 
   PaketManifest manifest{root["plist"].asString(), root["version"].asString(), {}};
-  if (manifest.version.size() > kLongestPacketText || !PacketRegistry::canHold(manifest.packet) ||
-      belongsToApp(manifest.packet) || !allows(manifestNameOf(manifest.packet))) {
+  const std::string& packet = manifest.packet;
+  // The manifest is kept at `location`, and the packet list fetches it again under its own name.
+  const std::vector<std::string> itsOwn{location, manifestNameOf(packet)};
+  const auto mayWriteIt = [&](const std::string& path) { return mayWrite(path, packet); };
+  // A class's try-outs are stored under its number, and a packet's under its path.
+  const bool isNumber = packet.find_first_not_of("0123456789") == std::string::npos;
+  if (manifest.version.size() > kLongestPacketText || !PacketRegistry::canHold(packet) ||
+      isNumber || !mayWriteIt(packet) || clashesWithAny(packet, itsOwn) ||
+      !std::ranges::all_of(itsOwn, mayWriteIt)) {
+    debugLog("A packet may not be kept at %s", location.c_str());
     return {};
   }
 
   VariantList listed{root["plist"], root["icon"]};
   listed.insert(listed.end(), root["assets"].asList().begin(), root["assets"].asList().end());
-  std::vector<std::string> otherPackets = installedPackets_;
-  std::erase(otherPackets, manifest.packet);
-
   std::set<std::string> seen;
   for (const Variant& entry : listed) {
     if (!entry.isString()) continue;
     const std::string path = entry.asString();
-    if (!allows(path) || clashesWithAny(path, otherPackets)) {
+    const bool skipped = allows(path) && belongsToApp(path);
+    if (!skipped && (!mayWrite(path, packet) || (path != packet && clashesWithAny(path, itsOwn)))) {
       debugLog("A packet may not have the file %s", path.c_str());
       return {};
     }
-    if (!belongsToApp(path) && seen.insert(path).second) manifest.files.push_back(path);
+    if (!skipped && seen.insert(path).second) manifest.files.push_back(path);
   }
   return manifest;
+}
+
+bool PacketRules::mayKeepManifestOf(const std::string& packet) const {
+  return mayWrite(manifestNameOf(packet), packet);
+}
+
+std::vector<std::string> PacketRules::freedBy(const std::string& packet) const {
+  std::vector<std::string> freed = filesOf(files_, packet);
+  std::erase_if(freed, [&](const std::string& path) { return !mayWrite(path, packet); });
+  return freed;
 }
 
 }  // namespace lumora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +10,7 @@
 namespace lumora {
 
 class Files;
+class Variant;
 
 /// What the store's server says that a packet consists of.
 struct PaketManifest {
@@ -17,24 +20,46 @@ struct PaketManifest {
   std::vector<std::string> files;
 };
 
+/// Whether a parsed packet file stays within what the screens can show: a count of questions that a
+/// grid can page through, and texts that a card, a row and a stored result can hold.
+bool fitsOnCards(const Variant& packet);
+
 /// The limits of what a server may put into the writable directory in the name of a packet.
 class PacketRules {
  public:
-  PacketRules(const Files& files, std::vector<std::string> installedPackets);
+  PacketRules(const Files& files, const std::vector<std::string>& installedPackets);
+
+  /// All the files of one packet together, so that no server can fill the device.
+  uint64_t mostBytes = uint64_t{256} << 20;
 
   /// Whether a packet may have a file of that name: it stays inside the writable directory, and
   /// neither replaces nor obstructs the app's own question data.
   bool allows(const std::string& path) const;
 
-  /// Nothing for a text that is no manifest, names no packet file or lists a forbidden file.
-  /// Pictures and the like that belong to the app are left out: the packet gets the app's.
-  std::optional<PaketManifest> readManifest(std::string_view text) const;
+  /// Nothing for a text that is no manifest, names no packet file, lists a forbidden file or would
+  /// itself be stored at `location` where it may not. Pictures and the like that belong to the app
+  /// are left out: the packet gets the app's.
+  std::optional<PaketManifest> readManifest(std::string_view text,
+                                            const std::string& location) const;
+
+  /// Whether the copy of an installed packet's manifest may be kept under its name.
+  bool mayKeepManifestOf(const std::string& packet) const;
+
+  /// The files of an installed `packet` that deleting it frees: those that neither belong to the
+  /// app nor are listed by another installed packet.
+  std::vector<std::string> freedBy(const std::string& packet) const;
 
  private:
+  /// What the writable directory holds for an installed packet, as its kept manifest lists it: the
+  /// packet file, the manifest and the files that the packet brought.
+  static std::vector<std::string> filesOf(const Files& files, const std::string& packet);
+
   bool belongsToApp(const std::string& path) const;
+  /// Whether a packet may write there at all, for itself or for what it brings.
+  bool mayWrite(const std::string& path, const std::string& packet) const;
 
   const Files& files_;
-  std::vector<std::string> installedPackets_;
+  std::map<std::string, std::vector<std::string>> installedFiles_;  // By packet.
   std::vector<std::string> questionData_;
   std::vector<std::string> updatedFiles_;  // Sorted.
 };

@@ -44,7 +44,7 @@ class PacketRegistry {
 
   /// A packet that is listed already keeps its place and its date.
   void install(const std::string& packet, const std::string& version, const std::string& today);
-  /// Their files, progress and history stay, and are there again after a new installation.
+  /// Their progress and history stay, and are there again after a new installation.
   void remove(const std::vector<std::string>& packets);
 
   std::string version(const std::string& packet) const;

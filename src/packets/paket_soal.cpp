@@ -209,7 +209,7 @@ void PaketSoal::deleteMarked() {
     rows_[index]->removeFromParent();
     rows_.erase(rows_.begin() + index);
   }
-  registry_.remove(marked);
+  downloads::uninstall(marked);
   layOutList(0.25s);
 }
 
@@ -259,7 +259,7 @@ void PaketSoal::followUpdate(PacketRow& row, SoalDownloader& download) {
     if (shown.alive()) row.showStoredVersion();
   };
   download.listen(owner(), SoalDownloader::EVENT_FAILED, [this, &download, giveUp](const Variant&) {
-    if (retries_ >= kMostRetries) return giveUp("Soal gagal diupdate!");
+    if (retries_ >= kMostRetries || !download.canRetry()) return giveUp("Soal gagal diupdate!");
     ++retries_;
     download.updateFailedAssets();
   });

@@ -21,9 +21,10 @@ constexpr uintmax_t kLargestPacketFile = 16 << 20;
 bool readsAsPacket(const std::filesystem::path& file) {
   std::error_code error;
   if (std::filesystem::file_size(file, error) > kLargestPacketFile) return false;
-  auto root = parsePropertyList(readFile(file).value_or("")).value_or(Variant());
-  const auto packet = packetIn(std::make_shared<Variant>(std::move(root)), file);
-  return packet && packet->questions.exists();
+  auto root =
+      std::make_shared<Variant>(parsePropertyList(readFile(file).value_or("")).value_or(Variant()));
+  const auto packet = packetIn(root, file);
+  return packet && packet->questions.exists() && fitsOnCards(*root);
 }
 
 }  // namespace
@@ -70,7 +71,7 @@ void SoalDownloader::fetchManifest() {
 }
 
 void SoalDownloader::ParseManifest(std::string text) {
-  auto manifest = rules_.readManifest(text);
+  auto manifest = rules_.readManifest(text, location_);
   if (!manifest) {
     debugLog("error parsing");
     return end(EVENT_MANIFEST_FAILED, tag_);
@@ -84,7 +85,9 @@ void SoalDownloader::ParseManifest(std::string text) {
 }
 
 void SoalDownloader::updateFailedAssets() {
-  if (remaining_ == 0 && !lifetime_.ended()) BatchDownload(std::exchange(failed_, {}));
+  if (remaining_ == 0 && canRetry() && !lifetime_.ended()) {
+    BatchDownload(std::exchange(failed_, {}));
+  }
 }
 
 void SoalDownloader::BatchDownload(const std::vector<std::string>& paths) {
@@ -93,7 +96,7 @@ void SoalDownloader::BatchDownload(const std::vector<std::string>& paths) {
     debugLog("download: %s", path.c_str());
     // Under its own owner, so that the client shares the places for files out among packets.
     services_.http.download(
-        lifetime_.owner(), {urlOf(storeAddress_, path), staging_.pathOf(path)},
+        transfers_.owner(), {urlOf(storeAddress_, path), staging_.pathOf(path)},
         [this, self = shared_from_this(), path](const HttpResponse& response) {
           --remaining_;
           response.ok() ? onSuccess(path) : onError(path);
@@ -114,6 +117,7 @@ void SoalDownloader::onProgress(uint64_t expected, uint64_t received, const std:
   }
   totalReceived_ -= std::exchange(received_[path], received);
   totalReceived_ += received;
+  if (std::max(totalReceived_, totalExpected_) > rules_.mostBytes) return refuse();
 
   if (received_.size() < manifest_.files.size()) return;
   debugLog("percentage: %f", percent());
@@ -140,19 +144,41 @@ void SoalDownloader::checkEndOfBatch() {
 }
 
 void SoalDownloader::commit() {
-  const auto prepare = [packet = staging_.pathOf(manifest_.packet),
-                        copy = staging_.pathOf(location_), text = manifestText_] {
-    return writeFileAtomically(copy, text) && readsAsPacket(packet);
+  std::vector<std::filesystem::path> staged;
+  for (const std::string& path : manifest_.files) staged.push_back(staging_.pathOf(path));
+  const auto tooLarge = std::make_shared<bool>(false);
+  const auto prepare = [staged, packet = staging_.pathOf(manifest_.packet),
+                        copy = staging_.pathOf(location_), text = manifestText_, tooLarge,
+                        mostBytes = rules_.mostBytes] {
+    // What a server announced and what it sent may differ; what is here counts.
+    uint64_t bytes = 0;
+    for (const auto& file : staged) {
+      std::error_code error;
+      const uintmax_t size = std::filesystem::file_size(file, error);
+      if (!error) bytes += size;
+    }
+    *tooLarge = bytes > mostBytes;
+    return !*tooLarge && writeFileAtomically(copy, text) && readsAsPacket(packet);
   };
-  staging_.commit(prepare, [this, self = shared_from_this()](bool switched) {
+  staging_.commit(prepare, [this, self = shared_from_this(), tooLarge](bool switched) {
     if (switched) {
       return end(
           EVENT_FINISHED,
           VariantMap{{"index", tag_}, {"versi", manifest_.version}, {"plist", manifest_.packet}});
     }
+    if (*tooLarge) return refuse();
     onError(manifest_.packet);
     reportFailure();
   });
+}
+
+void SoalDownloader::refuse() {
+  if (refused_) return;
+  debugLog("A packet may not be larger than %d MB", static_cast<int>(rules_.mostBytes >> 20));
+  transfers_.end();
+  refused_ = true;
+  remaining_ = 0;
+  reportFailure();
 }
 
 void SoalDownloader::reportFailure() {

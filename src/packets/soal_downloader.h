@@ -45,6 +45,8 @@ class SoalDownloader : public std::enable_shared_from_this<SoalDownloader> {
   void SetTag(int tag) { tag_ = tag; }
   /// Fetches again the files that failed.
   void updateFailedAssets();
+  /// False once the packet has been refused, which no new attempt would change.
+  bool canRetry() const { return !refused_; }
 
   /// Hears one of the four events, of this download alone.
   void listen(Owner owner, const char* event, std::function<void(const Variant&)> listener);
@@ -64,6 +66,7 @@ class SoalDownloader : public std::enable_shared_from_this<SoalDownloader> {
   void checkEndOfBatch();
   void commit();
   void reportFailure();
+  void refuse();
 
   float percent() const;
   void sendProgress();
@@ -86,6 +89,8 @@ class SoalDownloader : public std::enable_shared_from_this<SoalDownloader> {
   std::map<std::string, uint64_t> received_;
   uint64_t totalReceived_ = 0;
   uint64_t totalExpected_ = 0;
+  bool refused_ = false;
+  Lifetime transfers_;
   Lifetime lifetime_;
 };
 

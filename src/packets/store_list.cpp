@@ -5,6 +5,7 @@
 #include "packets/packet_registry.h"
 #include "platform/core/log.h"
 #include "platform/storage/json.h"
+#include "platform/text/characters.h"
 
 namespace lumora {
 namespace {
@@ -16,6 +17,13 @@ constexpr size_t kMostCategories = 500;
 bool readText(const Variant& map, const char* key, std::string& text) {
   text = map[key].asString();
   return map[key].isString() && text.size() <= kLongestPacketText;
+}
+
+/// A text that is shown on one line, however the list breaks it.
+bool readLine(const Variant& map, const char* key, std::string& text) {
+  if (!readText(map, key, text)) return false;
+  text = oneLine(text);
+  return true;
 }
 
 class ListReader {
@@ -35,7 +43,7 @@ class ListReader {
 
   std::optional<StoreCategory> category(const Variant& map) {
     StoreCategory category;
-    if (!readText(map, "name", category.name)) return std::nullopt;
+    if (!readLine(map, "name", category.name)) return std::nullopt;
 
     const VariantList& indices = map["items"].asList();
     debugLog("item size: %i", static_cast<int>(indices.size()));
@@ -55,8 +63,8 @@ class ListReader {
     if (!index.isInt() || index.asInt() < 0) return std::nullopt;
     const Variant& map = items_[static_cast<size_t>(index.asInt())];
     StoreItem item;
-    if (!readText(map, "location", item.location) || !readText(map, "nama", item.name) ||
-        !readText(map, "penulis", item.author) || !readText(map, "version", item.version) ||
+    if (!readText(map, "location", item.location) || !readLine(map, "nama", item.name) ||
+        !readLine(map, "penulis", item.author) || !readText(map, "version", item.version) ||
         !readText(map, "icon", item.icon)) {
       return std::nullopt;
     }

@@ -129,7 +129,9 @@ void StoreSoal::follow(SoalDownloader& download) {
 }
 
 void StoreSoal::onFailed(SoalDownloader& download) {
-  if (retries_ >= kMostRetries) return giveUp(download, "Soal gagal diunduh!");
+  if (retries_ >= kMostRetries || !download.canRetry()) {
+    return giveUp(download, "Soal gagal diunduh!");
+  }
   ++retries_;
   download.updateFailedAssets();
   debugLog("fail count: %i", retries_);

@@ -2,6 +2,7 @@
 
 #include "frame/data_error.h"
 #include "platform/storage/files.h"
+#include "platform/text/characters.h"
 
 namespace lumora {
 namespace {
@@ -60,8 +61,9 @@ std::optional<PaketPlist> packetIn(const std::shared_ptr<const Variant>& root,
                                    const std::string& file) {
   if (!root || !root->contains("nama_mapel")) return std::nullopt;
   const Variant& map = *root;
-  return PaketPlist{.subject = map["nama_mapel"].asString(),
-                    .author = map["penulis"].asString(),
+  // Shown on one line, as titles and in the packet list.
+  return PaketPlist{.subject = oneLine(map["nama_mapel"].asString()),
+                    .author = oneLine(map["penulis"].asString()),
                     .icon = map["icon"].asString(),
                     .questions = {{root, &map["data_soal"]}, file},
                     .testQuestions = optionalInt(map, "ujian_soal"),

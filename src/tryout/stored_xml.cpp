@@ -6,8 +6,6 @@
 #include <array>
 #include <climits>
 
-#include "frame/my_helper.h"
-
 namespace lumora::stored_xml {
 namespace {
 
@@ -27,10 +25,16 @@ bool startsWithCharacterReference(std::string_view text) {
   return end > 0 && end != std::string_view::npos && text[end] == ';';
 }
 
-std::string withEscapedBrackets(std::string text) {
-  MyHelper::find_and_replace(text, "<", "&lt;");
-  MyHelper::find_and_replace(text, ">", "&gt;");
-  return text;
+/// Appends `next` to `escaped`, with the brackets escaped. Done in one pass, since a text may be
+/// long and hold many of them.
+void appendWithEscapedBrackets(std::string& escaped, char next) {
+  if (next == '<') {
+    escaped += "&lt;";
+  } else if (next == '>') {
+    escaped += "&gt;";
+  } else {
+    escaped += next;
+  }
 }
 
 /// The parser rejects a name that begins with a digit, drops what follows a stray "&#", and garbles
@@ -59,16 +63,22 @@ std::string element(std::string_view name, std::string_view content) {
 
 std::string escaped(std::string_view text) {
   std::string result;
+  result.reserve(text.size());
   for (; !text.empty(); text.remove_prefix(1)) {
-    result += text.front();
+    appendWithEscapedBrackets(result, text.front());
     if (text.starts_with("&#") || startsWithEntity(text)) result += "amp;";
   }
-  return withEscapedBrackets(std::move(result));
+  return result;
 }
 
-std::string strictlyEscaped(std::string text) {
-  MyHelper::find_and_replace(text, "&", "&amp;");
-  return withEscapedBrackets(std::move(text));
+std::string strictlyEscaped(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  for (const char next : text) {
+    appendWithEscapedBrackets(result, next);
+    if (next == '&') result += "amp;";
+  }
+  return result;
 }
 
 std::string wrapped(std::string_view records) {

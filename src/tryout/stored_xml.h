@@ -22,7 +22,7 @@ std::string element(std::string_view name, std::string_view content);
 /// Escapes "<", ">", and any "&" that a reader would take for the start of a reference.
 std::string escaped(std::string_view text);
 /// Escapes "<", ">" and every "&".
-std::string strictlyEscaped(std::string text);
+std::string strictlyEscaped(std::string_view text);
 
 /// Makes a document of records that are stored side by side.
 std::string wrapped(std::string_view records);

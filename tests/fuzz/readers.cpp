@@ -72,7 +72,7 @@ void manifest(const std::string& bytes) {
   for (const auto& asset : parseAssetList(bytes).value_or(AssetList())) {
     require(staysInside(asset.first));
   }
-  if (const auto packet = rules.readManifest(bytes)) {
+  if (const auto packet = rules.readManifest(bytes, "paket/b/soal.manifest")) {
     require(std::ranges::all_of(packet->files, staysInside));
   }
 }

@@ -29,4 +29,38 @@ std::vector<std::string_view> splitCharacters(std::string_view text) {
   return characters;
 }
 
+std::string oneLine(std::string_view text) {
+  // The length in bytes of the control character that `rest` begins with, or 0.
+  const auto controlAt = [](std::string_view rest) -> std::size_t {
+    const auto byte = static_cast<unsigned char>(rest.front());
+    if (byte < ' ' || byte == 0x7F) return 1;
+    if (rest.starts_with("\xC2") && rest.size() > 1) {
+      const auto next = static_cast<unsigned char>(rest[1]);
+      if (next >= 0x80 && next <= 0x9F) return 2;
+    }
+    return rest.starts_with("\u2028") || rest.starts_with("\u2029") ? 3 : 0;
+  };
+  std::string line;
+  line.reserve(text.size());
+  std::size_t spaces = 0;  // Those at the end of `line` that a control character may still take.
+  bool breaking = false;   // Since the last byte that was neither.
+  while (!text.empty()) {
+    if (const std::size_t control = controlAt(text)) {
+      line.resize(line.size() - spaces);
+      spaces = 0;
+      breaking = true;
+      text.remove_prefix(control);
+      continue;
+    }
+    const char next = text.front();
+    text.remove_prefix(1);
+    if (next == ' ' && breaking) continue;
+    if (breaking && !line.empty()) line += ' ';
+    breaking = false;
+    spaces = next == ' ' ? spaces + 1 : 0;
+    line += next;
+  }
+  return line;
+}
+
 }  // namespace lumora

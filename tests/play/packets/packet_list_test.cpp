@@ -1,5 +1,7 @@
+#include "frame/keys.h"
 #include "frame/main_menu.h"
 #include "play/packets/packets_test.h"
+#include "support/network_fixture.h"
 
 namespace lumora::test {
 namespace {
@@ -48,6 +50,32 @@ TEST_F(PacketList, OnlyTheMarkedPacketsAreDeleted) {
   EXPECT_FALSE(pupil.sees("paketsoal/cekbox.png"));
 }
 
+TEST_F(PacketList, DeletingAPacketFreesItsFilesAndKeepsItsProgress) {
+  store.put("paket/1/gambar/a.png", "a picture");
+  store.publish(1, "1", {"paket/1/gambar/a.png", "temp.png"});
+  preinstall(2);
+  settings().set(keys::PacketDoneKey(SampleStore::packet(1), 0), true);
+  const auto before = filesBelow(device.writablePath());
+  ASSERT_TRUE(before.contains("paket/1/gambar/a.png"));
+
+  open(routes::packetList);
+  tapAndWait(kDelete);
+  pupil.tap("Paket 1");
+  tapAndWait(kDelete);
+  auto kept = before;
+  std::erase_if(kept, [](const auto& file) { return file.first.starts_with("paket/1/"); });
+  EXPECT_EQ(filesBelow(device.writablePath()), kept);
+  EXPECT_FALSE(std::filesystem::exists(device.writablePath() / "paket/1"));
+
+  pupil.open(routes::packetStore);
+  pupil.waitUntil([&] { return pupil.sees("Rak 0"); }, "the list");
+  tapAndWait("Paket 1");
+  pupil.tap("Pasang");
+  settle();
+  open(routes::packetList);
+  EXPECT_TRUE(pupil.sees("Dikerjakan: 1/3"));
+}
+
 TEST_F(PacketList, UpdatesRunSideBySideAndEachRowHearsItsOwn) {
   preinstall(3);
   store.publish(0, "2");
@@ -70,6 +98,20 @@ TEST_F(PacketList, UpdatesRunSideBySideAndEachRowHearsItsOwn) {
   settle();
   EXPECT_EQ(settings().getString(SampleStore::packet(0) + "_versi"), "2");
   EXPECT_THAT(installed(), ElementsAre(SampleStore::packet(1), SampleStore::packet(2)));
+  EXPECT_FALSE(std::filesystem::exists(device.writablePath() / "paket/0"));
+}
+
+TEST_F(PacketList, AnOldPacketWhoseManifestWouldShadowTheAppsIsNotChecked) {
+  // Installed before such names were refused: its manifest is called as the app's asset list.
+  const std::string packet = "res/project.xml";
+  device.install(packet, toPropertyList(VariantMap{{"nama_mapel", "Paket Lama"},
+                                                   {"data_soal", sampleQuestions(3)}}));
+  PacketRegistry(settings()).install(packet, "1", "01/01/2020");
+  store.put("res/project.manifest", R"({"version": "2", "plist": "res/project.xml"})");
+  open(routes::packetList);
+  EXPECT_TRUE(pupil.sees("Paket Lama"));
+  EXPECT_FALSE(pupil.sees("notif"));
+  EXPECT_FALSE(std::filesystem::exists(device.writablePath() / "res/project.manifest"));
 }
 
 TEST_F(PacketList, AnUpdateThatKeepsFailingIsGivenUpAndOfferedAgainNextTime) {

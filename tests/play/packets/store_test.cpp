@@ -1,9 +1,11 @@
 #include <numeric>
 
 #include "frame/addresses.h"
+#include "packets/store_list.h"
 #include "packets/store_pictures.h"
 #include "platform/gfx/image.h"
 #include "play/packets/packets_test.h"
+#include "support/network_fixture.h"
 
 namespace lumora::test {
 namespace {
@@ -12,6 +14,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class Store : public PacketsTest {
  protected:
@@ -19,7 +22,82 @@ class Store : public PacketsTest {
     tapAndWait(name);
     pupil.tap("Pasang");
   }
+
+  /// A list of one packet, packet 5, whose manifest the list says lies at `location`.
+  void offer(const std::string& location, const std::string& name = "Paket Asing",
+             const std::string& author = "Bu Guru", const std::string& shelf = "Rak 0") {
+    store.put(location, R"({"version":"1","plist":")" + SampleStore::packet(5) + R"(","icon":")" +
+                            SampleStore::icon(5) + R"("})");
+    std::string category = StoreCategoryJson({shelf, {}});
+    category.replace(category.size() - 3, 3, "[0]}");
+    store.put(kStoreListFile,
+              R"({"spotlight":{"bg":"banner.png"},"datasoal":[)" +
+                  StoreItemJson({location, name, author, "1", SampleStore::icon(5)}) +
+                  R"(],"list":[)" + category + "]}");
+  }
+
+  /// Says why, and leaves the popup open again.
+  void expectMessage(const std::string& message) {
+    settle();
+    EXPECT_EQ(pupil.message(), "Perhatian: " + message);
+    pupil.back();
+    pupil.wait(0.6s);
+  }
+
+  std::map<std::string, std::string> stored() const { return filesBelow(device.writablePath()); }
 };
+
+TEST_F(Store, AManifestMayTakeNoFileOfTheAppsOrOfAnotherPacket) {
+  preinstall(1);
+  const auto before = stored();
+  for (const std::string& location : std::vector<std::string>{
+           "stage/header.png", "font/po.ttf", SampleStore::packet(0), SampleStore::icon(0),
+           ".daftar.manifest", "sertifikat/a.manifest"}) {
+    offer(location);
+    open(routes::packetStore);
+    startInstalling("Paket Asing");
+    expectMessage("Manifest soal gagal diunduh!");
+    EXPECT_EQ(stored(), before) << location;
+  }
+  EXPECT_THAT(installed(), ElementsAre(SampleStore::packet(0)));
+  open(routes::packetList);
+  EXPECT_TRUE(pupil.sees("Paket 0"));
+}
+
+TEST_F(Store, APacketTooLargeForItsCardsIsRefused) {
+  const auto question = [](std::string text, int wrong = 3) {
+    return VariantMap{{"pertanyaan", std::move(text)},
+                      {"jawaban", VariantList(wrong, VariantMap{{"teks", "b"}})},
+                      {"jawaban_benar", "a"}};
+  };
+  const VariantList packets[] = {
+      {question(std::string(2 << 20, '<'))},
+      VariantList(1001, question("")),
+      VariantList(1000, question(std::string(600, 'a'))),
+      {question("?", 6)},
+  };
+  for (const VariantList& questions : packets) {
+    store.put(SampleStore::packet(1),
+              toPropertyList(VariantMap{{"nama_mapel", "Paket 1"}, {"data_soal", questions}}));
+    open(routes::packetStore);
+    startInstalling("Paket 1");
+    expectMessage("Soal gagal diunduh!");
+  }
+  EXPECT_THAT(installed(), IsEmpty());
+  EXPECT_THAT(stored(), IsEmpty());
+}
+
+TEST_F(Store, AStoreTextShownOnOneLineHasNoLineBreaks) {
+  offer(SampleStore::manifest(5), "Paket" + std::string(250, '\n') + "Baru", "Bu\r\n\tGuru",
+        "Rak \n Baru");
+  store.publish(5, "1");
+  open(routes::packetStore);
+  EXPECT_THAT(pupil.texts(), testing::IsSupersetOf({"Paket Baru", "Bu Guru", "Rak Baru"}));
+  tapAndWait("Paket Baru");
+  EXPECT_THAT(pupil.texts(), Contains("Penulis: Bu Guru"));
+  for (const std::string& text : pupil.texts()) EXPECT_THAT(text, Not(HasSubstr("\n")));
+  pupil.picture("store_one_line");
+}
 
 TEST_F(Store, APacketIsInstalledMarkedEverywhereAndListed) {
   open(routes::packetList);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "driver/device.h"
+#include "platform/text/characters.h"
 
 namespace lumora {
 namespace {
@@ -50,6 +51,19 @@ TEST(MyHelper, ShortensBetweenWholeCharacters) {
               testing::MatchesRegex("Mm+\\.{3}"));
   EXPECT_EQ(MyHelper::ToNamaPendek("Budi Santoso Putra"), "Budi S.");
   EXPECT_EQ(MyHelper::ToNamaPendek("Kusumawardhani"), "Kusumawar...");
+}
+
+TEST(Text, ALineFromOutsideIsFlattened) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Paket  Baru ", "Paket  Baru "},
+      {"\n\nPaket \r\n\t Baru\n", "Paket Baru"},
+      {"Bu\x7fGuru\u2028É\u0085é", "Bu Guru É é"},
+      {"\xC2\xA0"
+       "Ani",
+       "\xC2\xA0"
+       "Ani"},  // A no-break space is no break.
+  };
+  for (const auto& [text, line] : cases) EXPECT_EQ(oneLine(text), line) << text;
 }
 
 }  // namespace

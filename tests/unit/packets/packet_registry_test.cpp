@@ -73,7 +73,7 @@ TEST_F(Registry, TheStoreListIsMarkedAgainstItAndSkipsBrokenEntries) {
   registry.install("b.xml", "2", "01/01/2020");
   const auto list = parseStoreList(R"({
     "datasoal": [
-      {"location": "a.manifest", "nama": "\"A\"\n", "penulis": "É", "version": "2.0", "icon": "i"},
+      {"location": "a.manifest", "nama": "\"A\"\n", "penulis": "É", "version": "2.0\n", "icon": "i"},
       {"location": "b.manifest", "nama": "B", "penulis": "", "version": "2", "icon": ""},
       {"location": "c.manifest", "nama": "C", "penulis": "", "version": "2", "icon": ""},
       {"location": "d.manifest", "nama": 4, "penulis": "", "version": "2", "icon": ""}, 5],
@@ -84,7 +84,7 @@ TEST_F(Registry, TheStoreListIsMarkedAgainstItAndSkipsBrokenEntries) {
 
   ASSERT_TRUE(list && list->spotlight);
   EXPECT_EQ(StoreItemJson(list->spotlight->item),
-            R"({"location":"a.manifest","nama":"\"A\"\u000a","penulis":"É","version":"2.0",)"
+            R"({"location":"a.manifest","nama":"\"A\"","penulis":"É","version":"2.0\u000a",)"
             R"("icon":"i","installed":true,"need_update":true})");
   ASSERT_EQ(list->categories.size(), 2);
   EXPECT_THAT(list->categories[0].items,

@@ -38,9 +38,10 @@ class PacketDownload : public test::NetworkFixture {
   std::vector<std::string> download(int retries = 0, const std::string& location = "p/a.manifest") {
     const Lifetime listening;
     std::vector<std::string> heard;
-    auto downloader =
-        std::make_shared<SoalDownloader>(SoalDownloader::Services{http, files, tasks, events},
-                                         PacketRules(files, {"other.xml"}), server.url(), location);
+    PacketRules rules(files, {"other.xml"});
+    if (mostBytes) rules.mostBytes = *mostBytes;
+    auto downloader = std::make_shared<SoalDownloader>(
+        SoalDownloader::Services{http, files, tasks, events}, rules, server.url(), location);
     const std::weak_ptr weak = downloader;
     const auto on = [&](const char* event, std::function<void(const Variant&)> listener) {
       downloader->listen(listening.owner(), event, std::move(listener));
@@ -67,6 +68,7 @@ class PacketDownload : public test::NetworkFixture {
   EventBus events;
   TaskPool tasks{queue};
   std::set<int> steps;
+  std::optional<uint64_t> mostBytes;
 };
 
 TEST_F(PacketDownload, StoresEachFileOnceAndRetriesOnlyThoseThatFailed) {
@@ -106,23 +108,34 @@ TEST_F(PacketDownload, AFailedUpdateLeavesThePacketAsItWas) {
 
 TEST_F(PacketDownload, AHostileManifestFailsBeforeAnythingIsWritten) {
   std::vector<std::string> manifests{"", "[]", R"({"icon": "icon.png"})"};
-  for (const std::string path : {"../out", "/tmp/out", R"(a\\b)", R"(a\nb)", "datasoal.xml",
-                                 "./datasoal.xml", "datasoal.xml/a", "soal/ipa.xml",
-                                 "soal//ipa.xml", "soal", "project.manifest", "other.xml"}) {
+  for (const std::string path :
+       {"../out", "/tmp/out", R"(a\\b)", R"(a\nb)", "datasoal.xml", "./datasoal.xml",
+        "datasoal.xml/a", "soal/ipa.xml", "soal//ipa.xml", "soal", "project.manifest", "other.xml",
+        "other.manifest", "p/.hidden.png", "sertifikat/a.png", "p/a.manifest"}) {
     manifests.push_back(R"({"plist": "p/a.xml", "assets": [")" + path + "\"]}");
   }
-  for (const std::string packet : {"a<b.xml", "a&b.xml", "project.xml", "font/po.ttf", ""}) {
+  for (const std::string packet : {"a<b.xml", "a&b.xml", "project.xml", "font/po.ttf", "", "0"}) {
     manifests.push_back(R"({"plist": ")" + packet + "\"}");
   }
   for (const std::string& manifest : manifests) {
     server.put("p/a.manifest", manifest);
     EXPECT_THAT(download(), ElementsAre("manifest failed")) << manifest;
   }
-  for (const char* location : {"../a.manifest", "project.manifest"}) {
+  for (const char* location : {"../a.manifest", "project.manifest", "font/po.ttf", "other.xml",
+                               "other.manifest", ".a.manifest", "p/a.xml", "icon.png"}) {
+    server.put(location, R"({"plist": "p/a.xml", "icon": "icon.png"})");
     EXPECT_THAT(download(0, location), ElementsAre("manifest failed"));
   }
-  EXPECT_EQ(server.requests().size(), manifests.size());
+  EXPECT_EQ(server.requests().size(), manifests.size() + 6);
   EXPECT_THAT(stored(), IsEmpty());
+}
+
+TEST_F(PacketDownload, APacketLargerThanAllowedIsGivenUpAtOnce) {
+  mostBytes = 20;
+  server.put("icon.png", std::string(21, 'x'));
+  EXPECT_THAT(download(3), ElementsAre("failed"));
+  EXPECT_THAT(stored(), IsEmpty());
+  EXPECT_LE(server.requests().size(), 5);  // The manifest, and each file once at most.
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "tryout/hasil_xml.h"
 #include "tryout/riwayat_xml.h"
 #include "tryout/stored_xml.h"
@@ -52,6 +54,25 @@ TEST(ResultDocument, EveryTextReadsBackAsItWas) {
   }
   const auto stray = HasilXml::readItems("<hasil><item><soal>a &# b &#66;</soal></item></hasil>");
   EXPECT_EQ(stray->at(0).question, "a &# b B");
+}
+
+TEST(ResultDocument, ALongTextIsWrittenAndReadInTimeThatGrowsWithIt) {
+  const auto writeAndRead = [](int repeats) {
+    std::string text;
+    for (int repeat = 0; repeat < repeats; ++repeat) text += "<<>&lt;&#1";
+    const auto started = std::chrono::steady_clock::now();
+    HasilXml result;
+    result.addAnswered(asked(text, {text, {}}), {text, {}});
+    const auto attempts = HasilXml::readAttempts(result.attemptRecord("", 100, 1));
+    const auto items = HasilXml::readItems(attempts.value().at(0).review);
+    EXPECT_EQ(items.value().at(0).question, text);
+    EXPECT_EQ(items->at(0).given.text, text);
+    return std::chrono::steady_clock::now() - started;
+  };
+  // Four times the text: four times the time, give or take; with a cost that grows with the square
+  // of the length it would be sixteen.
+  const auto shorter = writeAndRead(10'000);
+  EXPECT_LT(writeAndRead(40'000), 8 * shorter);
 }
 
 TEST(ResultDocument, AnAttemptCountsEachRightAnswerOnce) {
