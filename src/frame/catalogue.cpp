@@ -1,10 +1,12 @@
 #include "frame/catalogue.h"
 
+#include <set>
 #include <utility>
 
 #include "frame/data_error.h"
 #include "platform/core/log.h"
 #include "platform/storage/files.h"
+#include "platform/text/characters.h"
 
 namespace lumora {
 namespace {
@@ -15,7 +17,8 @@ std::string text(const Variant& map, const char* key) {
 
 ClassEntry parseClass(const Variant& map) {
   ClassEntry entry;
-  entry.name = text(map, "nama");
+  // Both stand on one line: in a header, on a certificate, in a row of subjects.
+  entry.name = oneLine(text(map, "nama"));
   entry.key = text(map, "db_key");
   entry.button = text(map, "button");
   entry.voice = text(map, "sound");
@@ -23,7 +26,7 @@ ClassEntry parseClass(const Variant& map) {
     // Read one by one, so that the first missing key is the one that is reported.
     LevelEntry& added = entry.levels.emplace_back();
     added.questionFile = text(level, "plist");
-    added.subject = text(level, "mapel");
+    added.subject = oneLine(text(level, "mapel"));
     added.icon = text(level, "icon");
     added.voice = text(level, "suara");
   }
@@ -58,7 +61,12 @@ const LevelEntry& ClassEntry::level(int index) const {
 Catalogue parseCatalogue(const Variant& root) {
   if (!root.isList()) throw DataError(kCatalogueFile, "the list of classes");
   Catalogue catalogue;
-  for (const Variant& map : root.asList()) catalogue.push_back(parseClass(map));
+  std::set<std::string> keys;
+  for (const Variant& map : root.asList()) {
+    catalogue.push_back(parseClass(map));
+    // Two classes under one key would share, and reset, each other's progress.
+    if (!keys.insert(catalogue.back().key).second) throw DataError(kCatalogueFile, "db_key");
+  }
   return catalogue;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/net/url.h"
 #include "platform/scene/color_layer.h"
 #include "platform/storage/files.h"
+#include "platform/text/characters.h"
 #include "platform/ui/scroll_view.h"
 #include "practice/resource_manager.h"
 #include "practice/update_offer.h"
@@ -132,8 +133,8 @@ void UpdateDialog::onHttpRequestCompleted(HttpResponse response) {
 
 void UpdateDialog::ShowUpdate(const std::string& version, const std::string& detail) {
   const std::string text =
-      kQuestion + ("\n\nVersi Terbaru: " + version) + "\nDeskripsi: \n" + detail;
-  setText(text.substr(0, kLongestText));
+      kQuestion + ("\n\nVersi Terbaru: " + oneLine(version)) + "\nDeskripsi: \n" + detail;
+  setText(std::string(firstBytesOf(text, kLongestText)));
   open();
 }
 

@@ -29,6 +29,12 @@ std::vector<std::string_view> splitCharacters(std::string_view text) {
   return characters;
 }
 
+std::string_view firstBytesOf(std::string_view text, std::size_t bytes) {
+  if (bytes >= text.size()) return text;
+  while (bytes > 0 && (text[bytes] & 0xC0) == 0x80) --bytes;
+  return text.substr(0, bytes);
+}
+
 std::string oneLine(std::string_view text) {
   // The length in bytes of the control character that `rest` begins with, or 0.
   const auto controlAt = [](std::string_view rest) -> std::size_t {

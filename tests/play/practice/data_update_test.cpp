@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <ctime>
 
 #include "driver/sample_store.h"
@@ -59,6 +60,12 @@ class DataUpdate : public AppTest {
     const std::string key = R"("version": )";
     const size_t start = manifest.find(key) + key.size();
     return manifest.replace(start, manifest.find(',', start) - start, version);
+  }
+
+  static std::string withKeyOfFirstClass(std::string catalogue, const std::string& key) {
+    MyHelper::find_and_replace(catalogue, "<string>" + key + "</string>",
+                               "<string>paket1</string>");
+    return catalogue;
   }
 
   /// Serves `content` as `file`, with a manifest that vouches for it.
@@ -136,6 +143,8 @@ TEST_F(DataUpdate, DataThatCannotBeReadFailsTheUpdateAndIsOfferedAgain) {
   const std::pair<std::string, std::string> cases[] = {
       {catalogueFile, served(catalogueFile).substr(0, 3000)},
       {catalogueFile, toPropertyList(withoutKey)},
+      {catalogueFile, withKeyOfFirstClass(served(catalogueFile), "paket4")},
+      // The served question file stays broken from here on.
       {questionFile, served(questionFile).substr(0, 500)},
       {questionFile, toPropertyList(VariantMap())}};
   launch();
@@ -173,6 +182,16 @@ TEST_F(DataUpdate, TheUpdateBringsTheVersionThatWasOffered) {
   server.put("project.manifest", manifestOfVersion(R"("2099.2")"));
   openHub();
   EXPECT_TRUE(pupil.canTap("Update"));
+}
+
+TEST_F(DataUpdate, TheOfferedVersionIsShownOnItsLine) {
+  launch();
+  server.put("project.manifest", manifestOfVersion(R"("2099\n\n.1")"));
+  openHub();
+  const std::vector<std::string> texts = pupil.texts();
+  EXPECT_TRUE(std::ranges::any_of(texts, [](const std::string& text) {
+    return text.find("\nVersi Terbaru: 2099 .1\n") != std::string::npos;
+  }));
 }
 
 TEST_F(DataUpdate, ACatalogueLostAfterTheSwitchIsToldAsAtTheStart) {

@@ -66,5 +66,17 @@ TEST(Text, ALineFromOutsideIsFlattened) {
   for (const auto& [text, line] : cases) EXPECT_EQ(oneLine(text), line) << text;
 }
 
+TEST(Text, ATextCutShortKeepsItsCharactersWhole) {
+  const struct {
+    std::string_view text;
+    std::size_t bytes;
+    std::string_view cut;
+  } cases[] = {
+      {"Soal", 10, "Soal"}, {"Soal", 2, "So"},   {"\u00f7\u00f7", 3, "\u00f7"},
+      {"\u00f7", 1, ""},    {"a\u2028", 3, "a"},
+  };
+  for (const auto& [text, bytes, cut] : cases) EXPECT_EQ(firstBytesOf(text, bytes), cut) << text;
+}
+
 }  // namespace
 }  // namespace lumora
