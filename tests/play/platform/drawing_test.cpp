@@ -1,3 +1,4 @@
+#include "frame/backdrop.h"
 #include "frame/look.h"
 #include "frame/my_helper.h"
 #include "platform/gfx/texture_cache.h"
@@ -80,6 +81,61 @@ TEST_F(Drawing, BrokenAndAbsurdPicturesAreRefusedAndDownloadsReplaceCachedOnes) 
   EXPECT_EQ(runtime().textures().find("unduhan.png")->width(), 10);
   device.install("unduhan.png", encodePng(flag(20)));
   EXPECT_EQ(runtime().textures().find("unduhan.png")->width(), 20);
+}
+
+TEST_F(Drawing, AFrameLikeTheLastIsNotDrawnAgainButAnyChangeIs) {
+  Size window = device.shape.frame;
+  auto* sprite = scene().add<Sprite>({.at = Vec2{100, 100}}, flagTexture());
+  auto* canvas = scene().add<Canvas>({.anchor = anchor::kBottomLeft}, Size{400, 400});
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a node moves",
+       [&] {
+         sprite->setPosition({101, 100});
+       }},
+      {"a tint",
+       [&] {
+         sprite->setTint({0, 255, 0});
+       }},
+      {"pixels written", [&] { sprite->texture()->write(0, 0, flag(10)); }},
+      {"a stamp",
+       [&] {
+         canvas->stamp({flagTexture()}, {200, 200});
+       }},
+      {"another stamp",
+       [&] {
+         canvas->stamp({flagTexture()}, {200, 210});
+       }},
+      {"a cleared canvas", [&] { canvas->clear(); }},
+      {"another window",
+       [&] {
+         window = {400, 600};
+       }},
+      {"an exposed window", [&] { runtime().redrawWindow(); }},
+      {"a return from the background",
+       [&] {
+         device.enterBackground();
+         device.enterForeground();
+       }},
+  };
+  ASSERT_TRUE(runtime().drawToWindow(window));
+  for (const auto& [change, make] : changes) {
+    EXPECT_FALSE(runtime().drawToWindow(window)) << change;
+    make();
+    pupil.frame();
+    EXPECT_TRUE(runtime().drawToWindow(window)) << change;
+  }
+}
+
+TEST_F(Drawing, TheBackgroundDriftsByWholePixelsAndOnlyThenIsDrawn) {
+  scene().add<Backdrop>({});
+  int drawn = 0;
+  device.watchWindow = [&](bool wasDrawn) { drawn += wasDrawn ? 1 : 0; };
+  pupil.wait(2s);
+  // 16 points a second, and a point is a pixel on this screen.
+  EXPECT_NEAR(MyHelper::tx, 32, 0.01);
+  EXPECT_NEAR(MyHelper::ty, 512 - 32, 0.01);
+  EXPECT_GE(drawn, 30);
+  EXPECT_LE(drawn, 40);
 }
 
 TEST_F(Drawing, TextWrapsBetweenWordsAndInsideOverlongOnes) {
