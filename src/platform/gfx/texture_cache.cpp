@@ -7,8 +7,9 @@ namespace {
 
 /// Enough for every picture of the screen just left, which is the likeliest to be opened again.
 constexpr std::size_t kSpareBytes = 24U << 20U;
-/// A picture that fills a whole landscape screen would push dozens of others out.
-constexpr std::size_t kLargestSpare = 4U << 20U;
+/// A picture as large as a whole portrait screen is kept, for a game that is replayed with it; one
+/// that fills a whole landscape screen would push dozens of others out.
+constexpr std::size_t kLargestSpare = 6U << 20U;
 
 std::size_t bytesOf(const Texture& texture) {
   return sizeof(Pixel) * texture.width() * texture.height();

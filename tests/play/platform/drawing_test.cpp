@@ -138,6 +138,17 @@ TEST_F(Drawing, TheBackgroundDriftsByWholePixelsAndOnlyThenIsDrawn) {
   EXPECT_LE(drawn, 40);
 }
 
+TEST_F(Drawing, PicturesOfAPortraitScreenStayCachedWhenSpareButThoseOfALandscapeOneDoNot) {
+  TextureCache& cache = runtime().textures();
+  const auto versionOf = [&](const char* picture) { return cache.find(picture)->version(); };
+  const std::uint64_t portrait = versionOf("flappy/bg1a.png");
+  const std::uint64_t landscape = versionOf("soccer/bg.png");
+  // Only a picture that has to be loaded makes room for itself.
+  versionOf("flappy/bg2a.png");
+  EXPECT_EQ(versionOf("flappy/bg1a.png"), portrait);
+  EXPECT_NE(versionOf("soccer/bg.png"), landscape);
+}
+
 TEST_F(Drawing, TextWrapsBetweenWordsAndInsideOverlongOnes) {
   const TextStyle plain{.font = kTextFont, .size = 40};
   TextStyle wrapped = plain;
