@@ -33,7 +33,7 @@ class Texture {
   /// Changes with every change of the pixels, and no two textures ever share one, so that a
   /// picture can be known to be the same as before without keeping it.
   std::uint64_t version() const { return version_; }
-  /// For the GPU's drawing into it, which passes by `write`.
+  /// Says that GL has drawn into it, which `write` does not see.
   void noteDrawnInto();
 
   /// Makes it the texture that GL samples, and returns its GL name.
