@@ -8,6 +8,8 @@
 // Under the thread sanitizer a long run also needs TSAN_OPTIONS=detect_deadlocks=0. It misses some
 // of Mesa's unlocks at every restart, and gives up once it believes that 64 locks are held.
 
+#include <cstring>
+
 #include "frame/catalogue.h"
 #include "frame/keys.h"
 #include "frame/my_helper.h"
@@ -95,7 +97,9 @@ class WindowWatch {
     runtime().redrawWindow();
     device_.draw();
     const Image redrawn = runtime().windowPixels(window);
-    if (shown.pixels == redrawn.pixels) return;
+    // As one block of memory: a sanitizer would follow a comparison pixel by pixel.
+    const std::size_t bytes = shown.pixels.size() * sizeof(Pixel);
+    if (std::memcmp(shown.pixels.data(), redrawn.pixels.data(), bytes) == 0) return;
 
     if (stale_++ == 0) {
       const Scene& screen = *runtime().director().scene();
@@ -126,10 +130,16 @@ TEST_F(RandomPlay, NeverCrashesGetsStuckOrLosesTrack) {
   playAtRandom(numberFromEnvironment("LUMORA_INPUTS", 3000));
 }
 
-// Through the frame path of the desktop, and so slower: every frame reaches GL.
+// Through the frame path of the desktop, and so slower: every frame reaches GL, which a sanitizer
+// slows down tenfold.
 TEST_F(RandomPlay, TheWindowNeverShowsAStalePicture) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  constexpr long kInputs = 150;
+#else
+  constexpr long kInputs = 600;
+#endif
   const WindowWatch watch(device);
-  playAtRandom(numberFromEnvironment("LUMORA_WATCHED_INPUTS", 600));
+  playAtRandom(numberFromEnvironment("LUMORA_WATCHED_INPUTS", kInputs));
   EXPECT_EQ(watch.stale(), 0);
   std::cout << watch.undrawn() << " of " << watch.frames() << " frames were not drawn again\n";
 }
