@@ -138,15 +138,18 @@ TEST_F(Drawing, TheBackgroundDriftsByWholePixelsAndOnlyThenIsDrawn) {
   EXPECT_LE(drawn, 40);
 }
 
-TEST_F(Drawing, PicturesOfAPortraitScreenStayCachedWhenSpareButThoseOfALandscapeOneDoNot) {
+TEST_F(Drawing, SparePicturesAsLargeAsTheScreenStayCachedButLargerOnesDoNot) {
+  device.install("besar.png", encodePng(Image(1600, 1600)));
   TextureCache& cache = runtime().textures();
   const auto versionOf = [&](const char* picture) { return cache.find(picture)->version(); };
   const std::uint64_t portrait = versionOf("flappy/bg1a.png");
-  const std::uint64_t landscape = versionOf("soccer/bg.png");
+  const std::uint64_t landscape = versionOf("basket/bg.png");
+  const std::uint64_t larger = versionOf("besar.png");
   // Only a picture that has to be loaded makes room for itself.
   versionOf("flappy/bg2a.png");
   EXPECT_EQ(versionOf("flappy/bg1a.png"), portrait);
-  EXPECT_NE(versionOf("soccer/bg.png"), landscape);
+  EXPECT_EQ(versionOf("basket/bg.png"), landscape);
+  EXPECT_NE(versionOf("besar.png"), larger);
 }
 
 TEST_F(Drawing, TextWrapsBetweenWordsAndInsideOverlongOnes) {
