@@ -188,8 +188,8 @@ void Runtime::redrawWindow() {
   if (services_->renderer) services_->renderer->forgetWindow();
 }
 
-Image Runtime::windowPixels(Size pixels) {
-  return renderer().readWindow(pixels);
+void Runtime::readWindow(Size pixels, Image& image) {
+  renderer().readWindow(pixels, image);
 }
 
 Image Runtime::drawToImage() {

@@ -91,8 +91,8 @@ class Runtime {
   bool drawToWindow(Size pixels);
   /// Has the next frame drawn in any case, for a window that was exposed, resized or turned.
   void redrawWindow();
-  /// What the window holds, bottom row first.
-  Image windowPixels(Size pixels);
+  /// Copies what the window holds into `image`, bottom row first.
+  void readWindow(Size pixels, Image& image);
   Image drawToImage();
 
  private:

@@ -119,11 +119,12 @@ void Renderer::remember(const DrawList& list, Size window) {
   for (const DrawList::Batch& batch : list.batches()) shown.versions.push_back(versionOf(batch));
 }
 
-Image Renderer::readWindow(Size window) {
+void Renderer::readWindow(Size window, Image& image) {
+  const auto width = static_cast<int>(window.width);
+  const auto height = static_cast<int>(window.height);
+  if (image.width != width || image.height != height) image = Image(width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  Image image(static_cast<int>(window.width), static_cast<int>(window.height));
-  glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-  return image;
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
 }
 
 Image Renderer::drawToImage(const DrawList& list) {

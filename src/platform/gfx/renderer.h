@@ -26,8 +26,9 @@ class Renderer {
   /// Has the next `drawToWindow` draw in any case, for a window that may have lost its picture.
   void forgetWindow() { shown_.reset(); }
 
-  /// What the window holds, bottom row first.
-  Image readWindow(Size window);
+  /// Copies what the window holds into `image`, bottom row first. An image of the window's size is
+  /// filled as it is, so that watching every frame costs no more than the copy.
+  void readWindow(Size window, Image& image);
 
   /// Draws `list` into a picture in memory.
   Image drawToImage(const DrawList& list);

@@ -93,20 +93,20 @@ class WindowWatch {
     if (drawn) return;
     ++undrawn_;
     const Size window = device_.shape.frame;
-    const Image shown = runtime().windowPixels(window);
+    runtime().readWindow(window, shown_);
     runtime().redrawWindow();
     device_.draw();
-    const Image redrawn = runtime().windowPixels(window);
+    runtime().readWindow(window, redrawn_);
     // As one block of memory: a sanitizer would follow a comparison pixel by pixel.
-    const std::size_t bytes = shown.pixels.size() * sizeof(Pixel);
-    if (std::memcmp(shown.pixels.data(), redrawn.pixels.data(), bytes) == 0) return;
+    const std::size_t bytes = shown_.pixels.size() * sizeof(Pixel);
+    if (std::memcmp(shown_.pixels.data(), redrawn_.pixels.data(), bytes) == 0) return;
 
     if (stale_++ == 0) {
       const Scene& screen = *runtime().director().scene();
       ADD_FAILURE() << "frame " << frames_ << " on " << typeid(screen).name()
                     << " left the window stale; see build/screens/failed/stale-*.png";
-      save(shown, "stale-shown");
-      save(redrawn, "stale-redrawn");
+      save(shown_, "stale-shown");
+      save(redrawn_, "stale-redrawn");
     }
   }
 
@@ -121,6 +121,8 @@ class WindowWatch {
   }
 
   Device& device_;
+  Image shown_;
+  Image redrawn_;
   long frames_ = 0;
   long undrawn_ = 0;
   long stale_ = 0;
