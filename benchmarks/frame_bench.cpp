@@ -4,37 +4,56 @@
 #include "frame/app.h"
 #include "frame/backdrop.h"
 #include "frame/my_helper.h"
+#include "frame/routes.h"
 #include "platform/gfx/renderer.h"
 
 namespace lumora::bench {
 namespace {
 
-/// Of all threads, since a software driver draws on several.
-double processTimeOfAFrame(Device& device) {
-  constexpr int kFrames = 120;
-  device.draw();
+struct Cost {
+  double cpu;          ///< Seconds of all threads, since a software driver draws on several.
+  double framesDrawn;  ///< Those that reached GL.
+};
+
+/// Of a second of frames turned as the desktop's frame loop turns them. The background's is that of
+/// a program that draws it alone, every frame.
+Cost costOfASecond(Device& device, bool drawsEveryFrame) {
+  constexpr int kFrames = 600;
+  constexpr double kSeconds = kFrames / 60.0;
+  int drawn = 0;
+  device.watchWindow = [&](bool wasDrawn) { drawn += wasDrawn ? 1 : 0; };
   const std::clock_t start = std::clock();
   for (int frame = 0; frame < kFrames; ++frame) {
+    if (drawsEveryFrame) runtime().redrawWindow();
     device.frame(Seconds(1) / 60);
-    device.draw();
   }
-  return static_cast<double>(std::clock() - start) / kFrames;
+  const double cpu = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / kSeconds;
+  device.watchWindow = nullptr;
+  return {cpu, drawn / kSeconds};
 }
 
-const Benchmark mainMenu("main menu", [] {
+const Benchmark atRest("screens at rest", [] {
   Device device;
   Pupil pupil(device);
   launch(device, pupil);
   reportFrameBudget("main menu", frameTimes(device, 1000));
 
-  const double whole = processTimeOfAFrame(device);
+  const Cost menu = costOfASecond(device, false);
+  pupil.open([] { return routes::practice(""); }, 3s);
+  const Cost question = costOfASecond(device, false);
   pupil.open([] {
     auto scene = std::make_unique<Scene>();
     scene->add<Backdrop>({});
     return scene;
   });
-  report("CPU of a frame over that of the background alone", whole / processTimeOfAFrame(device),
-         1.6, "x");
+  const Cost background = costOfASecond(device, true);
+
+  for (const auto& [what, cost] : {std::pair{"main menu", menu}, {"question screen", question}}) {
+    char figure[64];
+    std::snprintf(figure, sizeof figure, "%s at rest, CPU over background's (%.1f drawn/s)", what,
+                  cost.framesDrawn);
+    report(figure, cost.cpu / background.cpu, 0.8, "x");
+  }
 });
 
 const Benchmark memory("main menu memory", [] {

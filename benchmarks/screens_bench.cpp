@@ -68,7 +68,7 @@ const Benchmark building("screen building", [] {
     for (double& time : times) time = threadTime([&, &route = route] { pupil.open(route, 0s); });
     slowest = std::max(slowest, {percentile(times, 50), name});
   }
-  report("slowest with its pictures loaded: " + slowest.second, slowest.first, 16, "ms");
+  report("slowest with its pictures loaded: " + slowest.second, slowest.first, 12, "ms");
 });
 
 }  // namespace

@@ -47,6 +47,22 @@ std::optional<Key> keyOf(SDL_Keycode code) {
   }
 }
 
+/// After these the window may show nothing, or something of another size.
+bool losesPicture(Uint8 windowEvent) {
+  switch (windowEvent) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      return true;
+    default:
+      return false;
+  }
+}
+
 TouchPhase phaseOf(Uint32 type) {
   if (type == SDL_FINGERDOWN || type == SDL_MOUSEBUTTONDOWN) return TouchPhase::began;
   return type == SDL_FINGERUP || type == SDL_MOUSEBUTTONUP ? TouchPhase::ended : TouchPhase::moved;
@@ -82,8 +98,8 @@ void FrameLoop::run(const std::function<void(Seconds)>& beforeEachFrame) {
     runtime_.tick(now - lastFrame);
     lastFrame = now;
     followFocus();
-    runtime_.drawToWindow(window_.pixels());
-    window_.present();
+    // A picture like the last is not drawn again: the window still shows it.
+    if (runtime_.drawToWindow(window_.pixels())) window_.present();
 
     // A late frame is not made up for with a burst of early ones.
     due = std::max(due + interval, Clock::now());
@@ -97,6 +113,7 @@ void FrameLoop::handle(const SDL_Event& event) {
       runtime_.quit();
       break;
     case SDL_WINDOWEVENT:
+      if (losesPicture(event.window.event)) runtime_.redrawWindow();
       setMinimised((SDL_GetWindowFlags(SDL_GetWindowFromID(event.window.windowID)) &
                     SDL_WINDOW_MINIMIZED) != 0);
       break;

@@ -18,6 +18,7 @@ Backdrop::Backdrop(Color underlay, Color patternTint)
       pattern_(add<TiledSprite>({.at = size().centre(), .tint = patternTint},
                                 "mainmenu/texture.png", size())) {
   pattern_->setOffset({MyHelper::tx, MyHelper::ty});
+  pattern_->moveByWholePixels();
   everyFrame(kDrift, [this](Seconds dt) { drift(dt); });
 }
 

@@ -151,6 +151,12 @@ void Runtime::pause() {
   director().cancelTouches();
 }
 
+void Runtime::resume() {
+  paused_ = false;
+  // A phone gives an app that comes back a new surface.
+  redrawWindow();
+}
+
 void Runtime::tick(Seconds dt) {
   if (paused_) return;
   if (std::exchange(skipsElapsedTime_, false)) dt = {};
@@ -172,10 +178,18 @@ Renderer& Runtime::renderer() {
   return services_->renderer ? *services_->renderer : services_->renderer.emplace();
 }
 
-void Runtime::drawToWindow(Size pixels) {
+bool Runtime::drawToWindow(Size pixels) {
   const Size area = director().area();
   const Size shown = letterbox(area, pixels).size;
-  if (!shown.empty()) renderer().drawToWindow(record(shown.height / area.height), pixels);
+  return !shown.empty() && renderer().drawToWindow(record(shown.height / area.height), pixels);
+}
+
+void Runtime::redrawWindow() {
+  if (services_->renderer) services_->renderer->forgetWindow();
+}
+
+void Runtime::readWindow(Size pixels, Image& image) {
+  renderer().readWindow(pixels, image);
 }
 
 Image Runtime::drawToImage() {

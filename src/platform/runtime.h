@@ -75,7 +75,7 @@ class Runtime {
 
   /// Stops time. The first frame after `resume` takes none, so no clock counts the pause.
   void pause();
-  void resume() { paused_ = false; }
+  void resume();
   bool isPaused() const { return paused_; }
 
   void quit() { quitting_ = true; }
@@ -86,7 +86,13 @@ class Runtime {
 
   /// Works out what the screen shows now, without calling GL.
   const DrawList& record(float pixelsPerPoint);
-  void drawToWindow(Size pixels);
+  /// Draws what the screen shows now into a window of that size, unless the window shows that
+  /// already. Returns whether it drew: only then has the window anything new to show.
+  bool drawToWindow(Size pixels);
+  /// Has the next frame drawn in any case, for a window that was exposed, resized or turned.
+  void redrawWindow();
+  /// Copies what the window holds into `image`, bottom row first.
+  void readWindow(Size pixels, Image& image);
   Image drawToImage();
 
  private:

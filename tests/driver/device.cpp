@@ -84,12 +84,17 @@ void Device::wipe() {
 void Device::frame(Seconds dt) {
   now += dt.count();
   runtime_->tick(dt);
-  runtime_->record(1);
+  if (watchWindow) {
+    watchWindow(draw());
+  } else {
+    runtime_->record(1);
+  }
 }
 
-void Device::draw() {
-  runtime_->drawToWindow(shape.frame);
+bool Device::draw() {
+  if (!runtime_->drawToWindow(shape.frame)) return false;
   surface_->present();
+  return true;
 }
 
 void Device::install(const std::string& relative, std::string_view content) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -51,10 +52,12 @@ class Device {
   /// Stops the app and deletes everything that it has stored.
   void wipe();
 
-  /// One frame: time passes and the picture is worked out, but not drawn.
+  /// One frame: time passes and the picture is worked out, but not drawn unless `watchWindow` is
+  /// set.
   void frame(Seconds dt);
-  /// Draws the picture as a window would, for what that costs.
-  void draw();
+  /// Draws the picture as a window would, for what that costs, unless the window shows it already.
+  /// Returns whether it drew.
+  bool draw();
 
   void enterBackground() { application_->enterBackground(*runtime_); }
   void enterForeground() { application_->enterForeground(*runtime_); }
@@ -85,6 +88,9 @@ class Device {
   Host* otherHost = nullptr;
   /// Every effect that was played.
   std::vector<std::string> sounds;
+  /// When set, each frame is drawn into the window as the desktop's frame loop draws it, and this
+  /// is told whether it drew.
+  std::function<void(bool drawn)> watchWindow;
 
  private:
   Application* application_ = nullptr;

@@ -26,6 +26,12 @@ void DrawList::clear(Pixel color) {
   batches_.clear();
 }
 
+bool DrawList::sameCommandsAs(const DrawList& other) const {
+  return area_ == other.area_ && pixelsPerPoint_ == other.pixelsPerPoint_ &&
+         clearColor_ == other.clearColor_ && batches_ == other.batches_ &&
+         vertices_ == other.vertices_ && targets_ == other.targets_;
+}
+
 void DrawList::addQuad(const Material& material, const Transform& transform, const Rect& shape,
                        const Rect& part, Pixel color) {
   if (shape.size.empty() || !transform(shape).intersects(clip_)) return;

@@ -29,6 +29,8 @@ struct Vertex {
   Vec2 position;
   Vec2 texturePoint;  ///< Fractions of the texture, from its top left.
   Pixel color;
+
+  bool operator==(const Vertex&) const = default;
 };
 
 /// `color` at an opacity from 0 to 255, as a vertex holds it.
@@ -43,6 +45,8 @@ class DrawList {
     Rect clip;
     int firstVertex = 0;
     int vertexCount = 0;
+
+    bool operator==(const Batch&) const = default;
   };
 
   /// Starts a picture of `area` points that will be shown at `pixelsPerPoint`.
@@ -60,6 +64,10 @@ class DrawList {
 
   /// Has the strokes that `target` has gathered drawn into it before this list is.
   void dependOn(RenderTarget& target) { targets_.push_back(&target); }
+
+  /// Whether the two give the same commands, with the same textures. Whether those have kept their
+  /// pixels is for the caller to know.
+  bool sameCommandsAs(const DrawList& other) const;
 
   const Rect& clip() const { return clip_; }
   void setClip(const Rect& clip) { clip_ = clip; }

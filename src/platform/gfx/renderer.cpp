@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/mat4x4.hpp>
 
@@ -68,6 +70,14 @@ void pointAt(const Vertex& first) {
   }
 }
 
+bool hasStrokesToDraw(RenderTarget* target) {
+  return !target->pending().batches().empty() || target->pending().clearColor();
+}
+
+std::uint64_t versionOf(const DrawList::Batch& batch) {
+  return batch.material.texture != nullptr ? batch.material.texture->version() : 0;
+}
+
 }  // namespace
 
 Rect letterbox(Size area, Size window) {
@@ -79,12 +89,42 @@ Rect letterbox(Size area, Size window) {
 
 Renderer::Renderer() : plain_(kVertexSource, kFragmentSource), white_(whitePixel()) {}
 
-void Renderer::drawToWindow(const DrawList& list, Size window) {
+bool Renderer::drawToWindow(const DrawList& list, Size window) {
+  if (shows(list, window)) return false;
   flushTargetsOf(list);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   const Rect viewport = letterbox(list.area(), window);
   if (viewport.size != window) clearTo(inkOf(kBlack, kOpaque));
   draw(list, viewport, Rows::bottomFirst);
+  remember(list, window);
+  return true;
+}
+
+bool Renderer::shows(const DrawList& list, Size window) const {
+  if (!shown_ || shown_->window != window || !list.sameCommandsAs(shown_->list)) return false;
+  if (std::ranges::any_of(list.targets(), hasStrokesToDraw)) return false;
+  // The same textures, so the versions can be compared in the order of the batches.
+  const auto& batches = list.batches();
+  for (std::size_t batch = 0; batch < batches.size(); ++batch) {
+    if (versionOf(batches[batch]) != shown_->versions[batch]) return false;
+  }
+  return true;
+}
+
+void Renderer::remember(const DrawList& list, Size window) {
+  Shown& shown = shown_ ? *shown_ : shown_.emplace();
+  shown.list = list;
+  shown.window = window;
+  shown.versions.clear();
+  for (const DrawList::Batch& batch : list.batches()) shown.versions.push_back(versionOf(batch));
+}
+
+void Renderer::readWindow(Size window, Image& image) {
+  const auto width = static_cast<int>(window.width);
+  const auto height = static_cast<int>(window.height);
+  if (image.width != width || image.height != height) image = Image(width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
 }
 
 Image Renderer::drawToImage(const DrawList& list) {
@@ -99,7 +139,7 @@ Image Renderer::drawToImage(const DrawList& list) {
 void Renderer::flushTargetsOf(const DrawList& list) {
   for (RenderTarget* target : list.targets()) {
     DrawList& pending = target->pending();
-    if (pending.batches().empty() && !pending.clearColor()) continue;
+    if (!hasStrokesToDraw(target)) continue;
     drawInto(*target, pending);
     pending.reset(pending.area(), pending.pixelsPerPoint());
   }
@@ -107,6 +147,7 @@ void Renderer::flushTargetsOf(const DrawList& list) {
 
 void Renderer::drawInto(RenderTarget& target, const DrawList& list) {
   target.bind();
+  target.texture().noteDrawnInto();
   // Upside down for GL, so that the result is stored like every other picture.
   draw(list, {{}, target.texture().size()}, Rows::topFirst);
 }

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <atomic>
 #include <bit>
 
 namespace lumora {
@@ -28,6 +29,12 @@ Rect findInk(const Image& image) {
                        {static_cast<float>(right), static_cast<float>(image.height - firstRow)});
 }
 
+std::uint64_t newVersion() {
+  // Pictures are decoded on other threads too.
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
 void setWrap(GLint mode) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
@@ -35,7 +42,8 @@ void setWrap(GLint mode) {
 
 }  // namespace
 
-Texture::Texture(int width, int height) : width_(width), height_(height), inkBounds_{{}, size()} {}
+Texture::Texture(int width, int height)
+    : width_(width), height_(height), inkBounds_{{}, size()}, version_(newVersion()) {}
 
 Texture::Texture(Image image) : Texture(image.width, image.height) {
   // One point more keeps the soft edge that filtering gives.
@@ -49,6 +57,11 @@ Texture::~Texture() {
 
 void Texture::write(int x, int y, Image patch) {
   pending_.push_back({x, y, std::move(patch)});
+  version_ = newVersion();
+}
+
+void Texture::noteDrawnInto() {
+  version_ = newVersion();
 }
 
 unsigned Texture::bind(bool repeating) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,12 @@ class Texture {
   /// Replaces the pixels from (x, y), counted from the top left.
   void write(int x, int y, Image patch);
 
+  /// Changes with every change of the pixels, and no two textures ever share one, so that a
+  /// picture can be known to be the same as before without keeping it.
+  std::uint64_t version() const { return version_; }
+  /// Says that GL has drawn into it, which `write` does not see.
+  void noteDrawnInto();
+
   /// Makes it the texture that GL samples, and returns its GL name.
   unsigned bind(bool repeating);
 
@@ -43,6 +50,7 @@ class Texture {
   int height_;
   Rect inkBounds_;
   std::vector<Patch> pending_;
+  std::uint64_t version_;
   unsigned name_ = 0;
   bool repeating_ = false;
 };

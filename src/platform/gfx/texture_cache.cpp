@@ -7,8 +7,10 @@ namespace {
 
 /// Enough for every picture of the screen just left, which is the likeliest to be opened again.
 constexpr std::size_t kSpareBytes = 24U << 20U;
-/// A picture that fills a whole landscape screen would push dozens of others out.
-constexpr std::size_t kLargestSpare = 4U << 20U;
+/// Games draw one of a few scenes that fill the whole screen, anew for each round, so pictures of
+/// that size are kept; a larger one, which only a data file could name, would push dozens of others
+/// out.
+constexpr std::size_t kLargestSpare = 8U << 20U;
 
 std::size_t bytesOf(const Texture& texture) {
   return sizeof(Pixel) * texture.width() * texture.height();

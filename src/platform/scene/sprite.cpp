@@ -78,7 +78,12 @@ void Sprite::drawTinted(const Brush& brush, Color tint) {
 
 void TiledSprite::draw(const Brush& brush) {
   const Size tile = texture()->size();
-  const Rect part{{offset_.x / tile.width, offset_.y / tile.height},
+  Vec2 offset = offset_;
+  if (wholePixels_) {
+    const float pixels = brush.list.pixelsPerPoint();
+    offset = {std::round(offset.x * pixels) / pixels, std::round(offset.y * pixels) / pixels};
+  }
+  const Rect part{{offset.x / tile.width, offset.y / tile.height},
                   {width() / tile.width, height() / tile.height}};
   brush.list.addQuad({.texture = texture().get(), .repeating = true}, brush.transform, box(), part,
                      inkOf(tint(), brush.opacity));

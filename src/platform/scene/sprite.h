@@ -54,11 +54,16 @@ class TiledSprite : public Sprite {
   /// The point of the picture, from its top left, that lies at the area's top left.
   void setOffset(Vec2 offset) { offset_ = offset; }
 
+  /// Shows the offset rounded to whole pixels of the screen. A slow drift then changes the picture
+  /// only in the frames in which it has come to the next pixel, and the others need no drawing.
+  void moveByWholePixels() { wholePixels_ = true; }
+
  protected:
   void draw(const Brush& brush) override;
 
  private:
   Vec2 offset_;
+  bool wholePixels_ = false;
 };
 
 }  // namespace lumora

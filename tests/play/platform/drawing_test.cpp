@@ -1,3 +1,4 @@
+#include "frame/backdrop.h"
 #include "frame/look.h"
 #include "frame/my_helper.h"
 #include "platform/gfx/texture_cache.h"
@@ -103,6 +104,75 @@ TEST_F(Drawing, APictureIsDecodedAtTheSizeItIsShownAt) {
   const auto tiny = decodeImage(png, {2, 1});
   EXPECT_EQ(tiny->at(0, 0), kRed);
   EXPECT_EQ(tiny->at(1, 0), (Pixel{0, 0, 128, 128}));
+}
+
+TEST_F(Drawing, AFrameLikeTheLastIsNotDrawnAgainButAnyChangeIs) {
+  Size window = device.shape.frame;
+  auto* sprite = scene().add<Sprite>({.at = Vec2{100, 100}}, flagTexture());
+  auto* canvas = scene().add<Canvas>({.anchor = anchor::kBottomLeft}, Size{400, 400});
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a node moves",
+       [&] {
+         sprite->setPosition({101, 100});
+       }},
+      {"a tint",
+       [&] {
+         sprite->setTint({0, 255, 0});
+       }},
+      {"pixels written", [&] { sprite->texture()->write(0, 0, flag(10)); }},
+      {"a stamp",
+       [&] {
+         canvas->stamp({flagTexture()}, {200, 200});
+       }},
+      {"another stamp",
+       [&] {
+         canvas->stamp({flagTexture()}, {200, 210});
+       }},
+      {"a cleared canvas", [&] { canvas->clear(); }},
+      {"another window",
+       [&] {
+         window = {400, 600};
+       }},
+      {"an exposed window", [&] { runtime().redrawWindow(); }},
+      {"a return from the background",
+       [&] {
+         device.enterBackground();
+         device.enterForeground();
+       }},
+  };
+  ASSERT_TRUE(runtime().drawToWindow(window));
+  for (const auto& [change, make] : changes) {
+    EXPECT_FALSE(runtime().drawToWindow(window)) << change;
+    make();
+    pupil.frame();
+    EXPECT_TRUE(runtime().drawToWindow(window)) << change;
+  }
+}
+
+TEST_F(Drawing, TheBackgroundDriftsByWholePixelsAndOnlyThenIsDrawn) {
+  scene().add<Backdrop>({});
+  int drawn = 0;
+  device.watchWindow = [&](bool wasDrawn) { drawn += wasDrawn ? 1 : 0; };
+  pupil.wait(2s);
+  // 16 points a second, and a point is a pixel on this screen.
+  EXPECT_NEAR(MyHelper::tx, 32, 0.01);
+  EXPECT_NEAR(MyHelper::ty, 512 - 32, 0.01);
+  EXPECT_GE(drawn, 30);
+  EXPECT_LE(drawn, 40);
+}
+
+TEST_F(Drawing, SparePicturesAsLargeAsTheScreenStayCachedButLargerOnesDoNot) {
+  device.install("besar.png", encodePng(Image(1600, 1600)));
+  TextureCache& cache = runtime().textures();
+  const auto versionOf = [&](const char* picture) { return cache.find(picture)->version(); };
+  const std::uint64_t portrait = versionOf("flappy/bg1a.png");
+  const std::uint64_t landscape = versionOf("basket/bg.png");
+  const std::uint64_t larger = versionOf("besar.png");
+  // Only a picture that has to be loaded makes room for itself.
+  versionOf("flappy/bg2a.png");
+  EXPECT_EQ(versionOf("flappy/bg1a.png"), portrait);
+  EXPECT_EQ(versionOf("basket/bg.png"), landscape);
+  EXPECT_NE(versionOf("besar.png"), larger);
 }
 
 TEST_F(Drawing, TextWrapsBetweenWordsAndInsideOverlongOnes) {
