@@ -57,21 +57,24 @@ const Benchmark replays("mini-game replays", [] {
       Device device;
       Pupil pupil(device);
       launch(device, pupil);
-      double afterFive = 0;
-      for (int replay = 1; replay <= 50; ++replay) {
+      // By then the stock of pictures holds every scene that a round may draw (basketball has two
+      // courts), and what grows after that is lost with each replay.
+      constexpr int kWarm = 20;
+      double warm = 0;
+      for (int replay = 1; replay <= kWarm + 40; ++replay) {
         pupil.open(game, 0.5s);
         if (pupil.canTap("birdclimb/play.png")) pupil.tap("birdclimb/play.png");
         for (int tap = 0; tap < 10; ++tap) pupil.drag({300, 700}, {400, 500}, 0.5s);
         device.draw();
-        if (replay == 5) afterFive = residentMegabytes();
+        if (replay == kWarm) warm = residentMegabytes();
       }
-      return residentMegabytes() - afterFive;
+      return residentMegabytes() - warm;
     });
   };
-  report("basketball, memory after 50 over that after 5", growth(routes::basketball), 2, "MB");
-  report("bee, memory after 50 over that after 5", growth(routes::beeGame), 2, "MB");
-  report("squirrel, memory after 50 over that after 5", growth(routes::squirrelGame), 2, "MB");
-  report("soccer, memory after 50 over that after 5", growth(routes::soccer), 2, "MB");
+  report("basketball, memory after 60 over that after 20", growth(routes::basketball), 2, "MB");
+  report("bee, memory after 60 over that after 20", growth(routes::beeGame), 2, "MB");
+  report("squirrel, memory after 60 over that after 20", growth(routes::squirrelGame), 2, "MB");
+  report("soccer, memory after 60 over that after 20", growth(routes::soccer), 2, "MB");
 });
 
 }  // namespace
