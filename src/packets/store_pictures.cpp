@@ -13,6 +13,7 @@
 #include "platform/net/http_client.h"
 #include "platform/net/url.h"
 #include "platform/runtime.h"
+#include "platform/scene/director.h"
 #include "platform/scene/sprite.h"
 #include "platform/scene/view.h"
 #include "platform/storage/files.h"
@@ -140,7 +141,8 @@ void StoreIcon::load() {
 }
 
 void StoreIcon::draw(const Brush& brush) {
-  if (requested_) return;
+  // A screen that flips in is drawn squeezed, and its pictures would be decoded as slivers.
+  if (requested_ || runtime().director().isChanging()) return;
   const Size pixels = brush.transform(box()).size * brush.list.pixelsPerPoint();
   request({static_cast<int>(std::ceil(pixels.width)), static_cast<int>(std::ceil(pixels.height)),
            look_.keepsShape});
