@@ -1,6 +1,7 @@
 #include <set>
 
 #include "frame/entry_points.h"
+#include "platform/gfx/image.h"
 #include "play/practice/practice_test.h"
 
 namespace lumora::test {
@@ -133,8 +134,10 @@ TEST_F(Practice, TheRightAnswerTurnsUpAtEveryPlace) {
 }
 
 TEST_F(Practice, ManyAnswersAndMissingPicturesStillMakeACard) {
+  // A downloaded picture whose header is sound, but not what follows, is found out only later.
+  device.install("rusak.png", encodePng(Image(8, 8)).substr(0, 40));
   openQuestionWith(VariantList(8, VariantMap{{"teks", "Salah"}, {"image", "none.png"}}),
-                   "none.png");
+                   "rusak.png");
   pupil.wait(1s);
   EXPECT_EQ(pupil.findAll("temp.png").size(), 9);
   EXPECT_TRUE(pupil.sees("I"));
