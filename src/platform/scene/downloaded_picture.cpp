@@ -14,6 +14,14 @@ namespace {
 
 /// Holds the size of a PNG, and of nearly every JPEG; the rest are read whole.
 constexpr std::size_t kHeaderBytes = 64U << 10U;
+/// A picture no larger than a question card draws one takes a few milliseconds, and is decoded at
+/// once, as a shipped one is, so that it is there in the first frame that shows it.
+constexpr float kPixelsDecodedAtOnce = 600 * 600;
+
+std::optional<Image> decodedAt(const Files& files, const std::string& path, ShownSize shown) {
+  const auto bytes = files.read(path);
+  return bytes ? decodeImage(*bytes, shown) : std::nullopt;
+}
 
 }  // namespace
 
@@ -52,23 +60,29 @@ ShownSize DownloadedPicture::wanted(float pixelsPerPoint) const {
 
 void DownloadedPicture::decode(ShownSize shown) {
   requested_ = shown;
+  if (width() * height() <= kPixelsDecodedAtOnce) {
+    return show(decodedAt(runtime().files(), picture(), shown));
+  }
   decoding_ = true;
   const auto image = std::make_shared<std::optional<Image>>();
   runtime().tasks().run(
       owner(),
       [image, &files = runtime().files(), path = picture(), shown, wanted = owner()] {
-        if (!wanted.alive()) return;
-        if (const auto bytes = files.read(path)) *image = decodeImage(*bytes, shown);
+        if (wanted.alive()) *image = decodedAt(files, path, shown);
       },
       [this, image] {
         decoding_ = false;
-        if (*image) {
-          setTexture(std::make_shared<Texture>(std::move(**image)));
-          decoded_ = true;
-        } else if (!decoded_) {
-          showStandIn();
-        }
+        show(std::move(*image));
       });
+}
+
+void DownloadedPicture::show(std::optional<Image> image) {
+  if (image) {
+    setTexture(std::make_shared<Texture>(std::move(*image)));
+    decoded_ = true;
+  } else if (!decoded_) {
+    showStandIn();
+  }
 }
 
 void DownloadedPicture::showStandIn() {

@@ -11,7 +11,8 @@ namespace lumora {
 /// than it is ever shown with. The node takes the size that its file claims, so it is placed and
 /// scaled as a `Sprite` of that file would be. Its pixels, though, are decoded in the background
 /// once it is drawn, and at the size it is drawn at: a picture of 4096 x 4096 costs neither 64 MB
-/// nor a frame that stands still. Until they have come it shows nothing.
+/// nor a frame that stands still. Until they have come it shows nothing; a small picture is decoded
+/// at once.
 class DownloadedPicture : public Sprite {
  public:
   /// The size that `path` claims, if it is a downloaded picture whose size decoding would accept.
@@ -27,6 +28,7 @@ class DownloadedPicture : public Sprite {
  private:
   ShownSize wanted(float pixelsPerPoint) const;
   void decode(ShownSize shown);
+  void show(std::optional<Image> image);
   void showStandIn();
 
   std::string standIn_;

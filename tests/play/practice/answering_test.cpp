@@ -134,8 +134,10 @@ TEST_F(Practice, TheRightAnswerTurnsUpAtEveryPlace) {
 }
 
 TEST_F(Practice, ManyAnswersAndMissingPicturesStillMakeACard) {
-  // A downloaded picture whose header is sound, but not what follows, is found out only later.
-  device.install("rusak.png", encodePng(Image(8, 8)).substr(0, 40));
+  // A downloaded picture that claims to be large, but breaks off, is found out in the background.
+  std::string broken = encodePng(Image(8, 8)).substr(0, 40);
+  broken.replace(16, 8, std::string("\0\0\x10\0\0\0\x10\0", 8));
+  device.install("rusak.png", broken);
   openQuestionWith(VariantList(8, VariantMap{{"teks", "Salah"}, {"image", "none.png"}}),
                    "rusak.png");
   pupil.wait(1s);
