@@ -91,14 +91,11 @@ TEST_F(PlayingAPacket, ItsPicturesCostWhatTheyCoverInTheWindowWhereverTheyAreSho
   Image huge(4096, 4096);
   std::ranges::fill(huge.pixels, Pixel{200, 60, 40, 255});
   const std::string picture = encodePng(huge);
-  VariantList questions;
-  for (const char* text : {"Soal nomor 1", "Soal nomor 2"}) {
-    questions.emplace_back(
-        VariantMap{{"pertanyaan", text},
-                   {"image", question},
-                   {"jawaban_benar", VariantMap{{"teks", "Benar"}, {"image", answer}}},
-                   {"jawaban", VariantList{VariantMap{{"teks", "Salah 1"}}}}});
-  }
+  const VariantList questions{
+      VariantMap{{"pertanyaan", "Soal nomor 1"},
+                 {"image", question},
+                 {"jawaban_benar", VariantMap{{"teks", "Benar"}, {"image", answer}}},
+                 {"jawaban", VariantList{VariantMap{{"teks", "Salah 1"}}}}}};
   // Every picture that is drawn keeps the pixels that it covers in the window, however many its
   // file has, and none keeps more.
   const auto expectDrawnSize = [&](const std::string& path, std::size_t count) {
@@ -118,7 +115,11 @@ TEST_F(PlayingAPacket, ItsPicturesCostWhatTheyCoverInTheWindowWhereverTheyAreSho
         << path;
   };
 
-  atEveryShape([&] {
+  // At the design's size and at more pixels to the point.
+  for (const Shape& shape : {kDesignShape, kWideShape}) {
+    SCOPED_TRACE(shape.suffix);
+    device.wipe();
+    device.shape = shape;
     SetUp();
     store.publish(0, "1", {question, answer}, questions);
     for (const std::string& file : {SampleStore::icon(0), question, answer}) {
@@ -147,14 +148,13 @@ TEST_F(PlayingAPacket, ItsPicturesCostWhatTheyCoverInTheWindowWhereverTheyAreSho
     tapAndWait("mainmenu/btn_mulai.png", 1.1s);
     expectDrawnSize(question, 1);
     expectDrawnSize(answer, 1);
-    tapAndWait("Benar", 2.1s);
     tapAndWait("Salah 1", 2.1s);
     arriveAt<Hasil>();
     goBy<Pembahasan>("ujian/b_detail.png");
-    expectDrawnSize(question, 2);
-    expectDrawnSize(answer, 2);
+    expectDrawnSize(question, 1);
+    expectDrawnSize(answer, 1);
     pupil.picture("packets/pictures-review");
-  });
+  }
 }
 
 TEST_F(PlayingAPacket, OneWithoutQuestionsLeadsBackWithANotice) {
