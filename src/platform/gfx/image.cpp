@@ -62,7 +62,20 @@ std::optional<Header> plausibleHeader(std::string_view bytes) {
   return header;
 }
 
+/// SDL keeps the message of the last failure for each thread, and frees it only in threads that it
+/// started itself. A worker that decodes frees it as it ends.
+void freeFailureAtThreadEnd() {
+  struct Freed {
+    Freed() = default;
+    Freed(const Freed&) = delete;
+    Freed& operator=(const Freed&) = delete;
+    ~Freed() { SDL_TLSCleanup(); }
+  };
+  static thread_local const Freed freed;
+}
+
 SdlSurface decode(std::string_view bytes) {
+  freeFailureAtThreadEnd();
   const auto header = plausibleHeader(bytes);
   if (!header) return {nullptr, SDL_FreeSurface};
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
