@@ -3,11 +3,15 @@
 
 #include "bench.h"
 #include "driver/sample_store.h"
+#include "frame/my_helper.h"
 #include "frame/routes.h"
 #include "packets/packet_downloads.h"
 #include "packets/packet_registry.h"
 #include "platform/gfx/image.h"
+#include "platform/gfx/texture.h"
 #include "platform/net/http_client.h"
+#include "platform/scene/director.h"
+#include "platform/scene/sprite.h"
 
 namespace lumora::bench {
 namespace {
@@ -125,6 +129,37 @@ const Benchmark hugeIcons("store of huge icons", [] {
   }
   if (!pupil.canTap(last)) throw std::runtime_error("the list did not reach its end");
   report("489 icons of 4096 x 4096 px scrolled through, most memory above the menu's", most, 150,
+         "MB");
+});
+
+const Benchmark hugePictures("packet of huge pictures", [] {
+  const std::string question = "paket/0/gambar/soal.png";
+  Device device;
+  Pupil pupil(device);
+  SampleStore store;
+  store.stock(1, {{0}});
+  store.publish(0, "1", {question},
+                {VariantMap{{"pertanyaan", "Soal"},
+                            {"image", question},
+                            {"jawaban_benar", "Benar"},
+                            {"jawaban", VariantList{}}}});
+  Image huge(4096, 4096);
+  std::ranges::fill(huge.pixels, Pixel{200, 60, 40, 255});
+  store.put(question, encodePng(huge));
+  launch(device, pupil);
+  downloads::install(SampleStore::manifest(0));
+  pupil.waitForNetwork(0.6s);
+
+  const double before = residentMegabytes();
+  MyHelper::soal = 0;
+  runtime().director().replaceScene([] { return routes::practice(SampleStore::packet(0)); });
+  const double longest = longestFrameUntil(device, [&] {
+    const auto shown = pupil.findAll(question);
+    return !shown.empty() && dynamic_cast<const Sprite&>(*shown.front()).texture()->width() > 1;
+  });
+  report("longest frame while a question with a picture of 4096 x 4096 px opens", longest, 50,
+         "ms");
+  report("memory that the open question keeps above the menu's", residentMegabytes() - before, 16,
          "MB");
 });
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/geometry.h"
+#include "platform/scene/sprite.h"
 #include "platform/text/text_style.h"
 
 // The sizes, fonts and colours that the screens have in common.
@@ -39,5 +40,12 @@ constexpr float offsetInRow(int index, int count, float step) {
 
 /// `picture`, which a data file has named, or the stand-in picture when it cannot be loaded.
 std::string loadablePicture(const std::string& picture);
+/// The same without decoding it, which for a downloaded picture could take long.
+bool canLoadPicture(const std::string& picture);
+
+/// A picture that a data file names, or the stand-in, as a child of `parent`. One that was
+/// downloaded is decoded in the background at the size that it is drawn at, whatever size its file
+/// claims; either is placed and scaled as if it had all the pixels that its file claims.
+Sprite* addPicture(Node& parent, const Placement& placement, const std::string& picture);
 
 }  // namespace lumora

@@ -55,7 +55,7 @@ PacketRow::PacketRow(const InstalledPacket& packet, const std::function<void(Pac
       {.at = MyHelper::ToNormal(kMarkInBox, checkBox_->size()), .visible = false, .name = "cek"},
       "paketsoal/cek.png");
 
-  icon_ = add<Sprite>({.at = inRow(kIconPlace), .name = "icon"}, loadablePicture(packet.icon));
+  icon_ = addPicture(*this, {.at = inRow(kIconPlace), .name = "icon"}, packet.icon);
   if (icon_->picture() == packet.icon) {
     icon_->stretchTo(kIcon);
   } else {

@@ -41,7 +41,7 @@ AnswerButton::AnswerButton(const Answer& answer, int code, int place)
   }
   Sprite* picture = nullptr;
   if (!answer.image.empty()) {
-    picture = add<Sprite>({.name = answer.image}, loadablePicture(answer.image));
+    picture = addPicture(*this, {.name = answer.image}, answer.image);
     picture->shrinkToWidth(kContentWidth);
   }
 

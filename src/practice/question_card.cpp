@@ -70,8 +70,7 @@ void QuestionCard::fillPanel(const Question& question) {
   Sprite* picture = nullptr;
   float aboveText = kAboveContent;
   if (!question.image.empty()) {
-    picture = panel_->add<Sprite>({.anchor = anchor::kTop, .name = "gambar"},
-                                  loadablePicture(question.image));
+    picture = addPicture(*panel_, {.anchor = anchor::kTop, .name = "gambar"}, question.image);
     picture->shrinkToWidth(kContentWidth);
     aboveText += picture->bounds().size.height + kUnderPicture;
     debugLog("gambar: %s", question.image.c_str());

@@ -44,7 +44,7 @@ void logCard(const Question& question, const std::vector<AnswerButton*>& buttons
     if (!text.empty()) debugLog("jawaban_%s_%s: %s", which.c_str(), textKey, text.c_str());
     if (!image.empty()) {
       debugLog("jawaban_%s_img: %s", which.c_str(), image.c_str());
-      if (loadablePicture(image) != image) debugLog("img: %s", image.c_str());
+      if (!canLoadPicture(image)) debugLog("img: %s", image.c_str());
     }
     if (!first) debugLog("error 5");
     ++place;

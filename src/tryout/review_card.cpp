@@ -84,7 +84,7 @@ float ReviewCard::addAnswer(const char* heading, Color color, const Answer& answ
 float ReviewCard::addBlock(const Answer& content, const TextStyle& style, float left, float depth) {
   const auto here = [&] { return Placement{.at = Vec2{left, -depth}, .anchor = anchor::kTopLeft}; };
   if (!content.image.empty()) {
-    auto* picture = parts_->add<Sprite>(here(), loadablePicture(content.image));
+    auto* picture = addPicture(*parts_, here(), content.image);
     picture->shrinkToWidth(style.wrapWidth);
     depth += picture->bounds().size.height + (content.text.empty() ? 0 : kUnderPicture);
   }

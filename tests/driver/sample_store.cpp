@@ -50,18 +50,19 @@ void SampleStore::stock(int packets, const std::vector<std::vector<int>>& catego
 }
 
 void SampleStore::publish(int number, const std::string& version,
-                          const std::vector<std::string>& files) {
+                          const std::vector<std::string>& files, const VariantList& questions) {
   std::string assets;
   for (const std::string& file : files) append(assets, '"' + file + '"');
   put(manifest(number), R"({"version":")" + version + R"(","plist":")" + packet(number) +
                             R"(","icon":")" + icon(number) + R"(","assets":[)" + assets + "]}");
   put(icon(number), picture_);
+  const VariantList data = questions.empty() ? sampleQuestions(3) : questions;
   put(packet(number), toPropertyList(VariantMap{{"nama_mapel", nameOf(number)},
                                                 {"penulis", "Bu Guru"},
                                                 {"icon", icon(number)},
                                                 {"ujian_soal", 3},
                                                 {"ujian_waktu", 5},
-                                                {"data_soal", sampleQuestions(3)}}));
+                                                {"data_soal", data}}));
 }
 
 }  // namespace lumora::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/storage/variant.h"
 #include "support/test_server.h"
 
 namespace lumora::test {
@@ -23,8 +24,10 @@ class SampleStore : public TestServer {
   void stock(int packets, const std::vector<std::vector<int>>& categories,
              const std::string& version = "1");
 
-  /// Serves packet `number` with further files, which the caller provides.
-  void publish(int number, const std::string& version, const std::vector<std::string>& files = {});
+  /// Serves packet `number` with further files, which the caller provides, and with the three
+  /// sample questions unless it is given others.
+  void publish(int number, const std::string& version, const std::vector<std::string>& files = {},
+               const VariantList& questions = {});
 
  private:
   static std::string folder(int number) { return "paket/" + std::to_string(number) + "/"; }

@@ -25,32 +25,61 @@ bool plausible(std::uint32_t width, std::uint32_t height) {
   return width > 0 && height > 0 && width <= kLongestSide && height <= kLongestSide;
 }
 
-bool isPlausiblePng(std::string_view bytes) {
-  return bytes.size() >= 24 && bytes.starts_with("\x89PNG") && bytes.substr(12, 4) == "IHDR" &&
-         plausible(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4));
+/// What the header of a PNG or JPEG says: the kind of file and the size of the picture.
+struct Header {
+  const char* type = nullptr;
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+};
+
+std::optional<Header> pngHeader(std::string_view bytes) {
+  if (bytes.size() < 24 || !bytes.starts_with("\x89PNG") || bytes.substr(12, 4) != "IHDR") {
+    return std::nullopt;
+  }
+  return Header{"PNG", bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
 }
 
-bool isPlausibleJpeg(std::string_view bytes) {
-  if (!bytes.starts_with("\xFF\xD8")) return false;
+std::optional<Header> jpegHeader(std::string_view bytes) {
+  if (!bytes.starts_with("\xFF\xD8")) return std::nullopt;
   // Segments are a marker and a length; the baseline, extended and progressive frames give the
   // size.
   for (std::size_t at = 2; at + 9 <= bytes.size(); at += 2 + bigEndian(bytes, at + 2, 2)) {
     const std::uint32_t marker = bigEndian(bytes, at, 2);
     if (marker >= 0xFFC0 && marker <= 0xFFC2) {
-      return plausible(bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2));
+      return Header{"JPG", bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
     }
     const bool isTableOrNote = marker == 0xFFC4 || marker == 0xFFDB || marker == 0xFFDD ||
                                (marker >= 0xFFE0 && marker <= 0xFFFE);
-    if (!isTableOrNote) return false;
+    if (!isTableOrNote) return std::nullopt;
   }
-  return false;
+  return std::nullopt;
+}
+
+std::optional<Header> plausibleHeader(std::string_view bytes) {
+  auto header = pngHeader(bytes);
+  if (!header) header = jpegHeader(bytes);
+  if (!header || !plausible(header->width, header->height)) return std::nullopt;
+  return header;
+}
+
+/// SDL keeps the message of the last failure for each thread, and frees it only in threads that it
+/// started itself. A worker that decodes frees it as it ends.
+void freeFailureAtThreadEnd() {
+  struct Freed {
+    Freed() = default;
+    Freed(const Freed&) = delete;
+    Freed& operator=(const Freed&) = delete;
+    ~Freed() { SDL_TLSCleanup(); }
+  };
+  static thread_local const Freed freed;
 }
 
 SdlSurface decode(std::string_view bytes) {
-  const char* type = isPlausiblePng(bytes) ? "PNG" : isPlausibleJpeg(bytes) ? "JPG" : nullptr;
-  if (type == nullptr) return {nullptr, SDL_FreeSurface};
+  freeFailureAtThreadEnd();
+  const auto header = plausibleHeader(bytes);
+  if (!header) return {nullptr, SDL_FreeSurface};
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  return {IMG_LoadTyped_RW(source, SDL_TRUE, type), SDL_FreeSurface};
+  return {IMG_LoadTyped_RW(source, SDL_TRUE, header->type), SDL_FreeSurface};
 }
 
 Pixel premultiplied(Pixel pixel) {
@@ -147,6 +176,12 @@ SdlSurface decodeToRgba(std::string_view bytes) {
 }
 
 }  // namespace
+
+std::optional<std::pair<int, int>> claimedSize(std::string_view bytes) {
+  const auto header = plausibleHeader(bytes);
+  if (!header) return std::nullopt;
+  return std::pair(static_cast<int>(header->width), static_cast<int>(header->height));
+}
 
 std::optional<Image> decodeImage(std::string_view bytes) {
   const SdlSurface surface = decodeToRgba(bytes);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace lumora {
@@ -40,6 +41,10 @@ struct ShownSize {
 
   bool operator==(const ShownSize&) const = default;
 };
+
+/// The width and height that the header of a PNG or JPEG gives, if it is a size that decoding
+/// would not refuse. Nothing is decoded, so this is quick whatever the picture's size.
+std::optional<std::pair<int, int>> claimedSize(std::string_view bytes);
 
 /// Decodes a PNG or JPEG. The bytes may come from anywhere: a picture that claims an absurd size
 /// is refused before any memory is set aside for it.

@@ -26,11 +26,15 @@ void drawSliced(const Brush& brush, const Material& material, Size size, Pixel i
 }
 
 /// Leaves the empty margins out: blending them is most of what a software driver would spend.
-void drawTrimmed(const Brush& brush, const Material& material, Pixel ink) {
+/// The picture covers `size`, which is its own unless it has fewer pixels than it stands for.
+void drawTrimmed(const Brush& brush, const Material& material, Size size, Pixel ink) {
   const Size whole = material.texture->size();
-  const Rect& shape = material.texture->inkBounds();
-  const Rect part{{shape.left() / whole.width, 1 - shape.top() / whole.height},
-                  {shape.size.width / whole.width, shape.size.height / whole.height}};
+  const Rect& inked = material.texture->inkBounds();
+  const Rect part{{inked.left() / whole.width, 1 - inked.top() / whole.height},
+                  {inked.size.width / whole.width, inked.size.height / whole.height}};
+  const Vec2 scale{size.width / whole.width, size.height / whole.height};
+  const Rect shape{{inked.left() * scale.x, inked.bottom() * scale.y},
+                   {inked.size.width * scale.x, inked.size.height * scale.y}};
   brush.list.addQuad(material, brush.transform, shape, part, ink);
 }
 
@@ -72,7 +76,7 @@ void Sprite::drawTinted(const Brush& brush, Color tint) {
   if (sliced_) {
     drawSliced(brush, material, size(), ink);
   } else {
-    drawTrimmed(brush, material, ink);
+    drawTrimmed(brush, material, size(), ink);
   }
 }
 

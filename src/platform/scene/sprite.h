@@ -34,6 +34,10 @@ class Sprite : public Node {
   void draw(const Brush& brush) override { drawTinted(brush, tint()); }
   void drawTinted(const Brush& brush, Color tint);
 
+  /// Shows `texture` over the node's present size, which it keeps even if the texture has fewer
+  /// pixels than that.
+  void setTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
+
  private:
   std::string picture_;
   std::shared_ptr<Texture> texture_;

@@ -68,14 +68,15 @@ bool writeFileAtomically(const fs::path& path, std::string_view bytes) {
   return false;
 }
 
-std::optional<std::string> readFile(const fs::path& path) {
+std::optional<std::string> readFile(const fs::path& path, std::size_t most) {
   std::error_code error;
   if (!fs::is_regular_file(path, error)) return std::nullopt;
 
   // The size comes from the open file, since a download may replace the name at any moment.
   std::ifstream stream(path, std::ios::binary | std::ios::ate);
-  const std::streamoff size = stream.tellg();
-  if (size < 0) return std::nullopt;
+  const std::streamoff whole = stream.tellg();
+  if (whole < 0) return std::nullopt;
+  const auto size = static_cast<std::streamoff>(std::min(static_cast<std::size_t>(whole), most));
   std::string bytes(size, '\0');
   if (!stream.seekg(0).read(bytes.data(), size)) return std::nullopt;
   return bytes;
@@ -102,9 +103,14 @@ std::optional<fs::path> Files::builtInPath(std::string_view relative) const {
   return std::nullopt;
 }
 
-std::optional<std::string> Files::read(std::string_view relative) const {
+std::optional<std::string> Files::read(std::string_view relative, std::size_t most) const {
   const auto file = fullPath(relative);
-  return file ? readFile(*file) : std::nullopt;
+  return file ? readFile(*file, most) : std::nullopt;
+}
+
+bool Files::isDownloaded(std::string_view relative) const {
+  const auto file = fullPath(relative);
+  return file && file != builtInPath(relative);
 }
 
 std::shared_ptr<const Variant> Files::propertyList(std::string_view relative) const {

@@ -26,8 +26,9 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
 /// A new name is only durable once its directory is.
 void syncDirectory(const std::filesystem::path& directory);
 
-/// The whole content of a regular file.
-std::optional<std::string> readFile(const std::filesystem::path& path);
+/// The content of a regular file, or as much of its start as `most` bytes.
+std::optional<std::string> readFile(const std::filesystem::path& path,
+                                    std::size_t most = std::string::npos);
 
 /// Finds files by relative name in the read-only assets and the writable directory. Data files
 /// name other files, so a name that is not a safe relative path is never found.
@@ -48,7 +49,10 @@ class Files {
 
   std::optional<std::filesystem::path> fullPath(std::string_view relative) const;
   bool exists(std::string_view relative) const { return fullPath(relative).has_value(); }
-  std::optional<std::string> read(std::string_view relative) const;
+  std::optional<std::string> read(std::string_view relative,
+                                  std::size_t most = std::string::npos) const;
+  /// Whether it is found in the writable directory: a file that came from a server.
+  bool isDownloaded(std::string_view relative) const;
 
   /// Null when the file is missing or unreadable. While the file is unchanged and the result is
   /// cached or held by anyone, the same pointer comes back, so a reader can cache on it.

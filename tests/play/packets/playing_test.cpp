@@ -1,5 +1,8 @@
 #include "packets/riwayat2.h"
 #include "packets/soal2.h"
+#include "platform/gfx/image.h"
+#include "platform/gfx/texture.h"
+#include "platform/scene/view.h"
 #include "play/packets/packets_test.h"
 #include "practice/bermain.h"
 #include "practice/stage.h"
@@ -80,6 +83,78 @@ TEST_F(PlayingAPacket, EachTryOutGetsACardWithItsTrueCountAndItsOwnReview) {
     pupil.tap("Mulai TryOut");
     goBy<PaketSoal>("home");
   });
+}
+
+TEST_F(PlayingAPacket, ItsPicturesCostWhatTheyCoverInTheWindowWhereverTheyAreShown) {
+  const std::string question = "paket/0/gambar/soal.png";
+  const std::string answer = "paket/0/gambar/jawaban.png";
+  Image huge(4096, 4096);
+  std::ranges::fill(huge.pixels, Pixel{200, 60, 40, 255});
+  const std::string picture = encodePng(huge);
+  const VariantList questions{
+      VariantMap{{"pertanyaan", "Soal nomor 1"},
+                 {"image", question},
+                 {"jawaban_benar", VariantMap{{"teks", "Benar"}, {"image", answer}}},
+                 {"jawaban", VariantList{VariantMap{{"teks", "Salah 1"}}}}}};
+  // Every picture that is drawn keeps the pixels that it covers in the window, however many its
+  // file has, and none keeps more.
+  const auto expectDrawnSize = [&](const std::string& path, std::size_t count) {
+    device.draw();
+    pupil.wait(0.1s);
+    const float pixels = device.shape.frame.height / runtime().view().visibleSize().height;
+    const auto shown = pupil.findAll(path);
+    ASSERT_EQ(shown.size(), count) << path;
+    for (const Node* node : shown) {
+      const Size drawn = node->bounds().size * pixels;
+      const Size kept = dynamic_cast<const Sprite&>(*node).texture()->size();
+      EXPECT_LE(kept.width, std::ceil(drawn.width)) << path;
+      EXPECT_LE(kept.height, std::ceil(drawn.height)) << path;
+    }
+    const Size first = shown.front()->bounds().size * pixels;
+    EXPECT_NEAR(dynamic_cast<const Sprite&>(*shown.front()).texture()->width(), first.width, 1)
+        << path;
+  };
+
+  // At the design's size and at more pixels to the point.
+  for (const Shape& shape : {kDesignShape, kWideShape}) {
+    SCOPED_TRACE(shape.suffix);
+    device.wipe();
+    device.shape = shape;
+    SetUp();
+    store.publish(0, "1", {question, answer}, questions);
+    for (const std::string& file : {SampleStore::icon(0), question, answer}) {
+      store.put(file, picture);
+    }
+    open(routes::packetStore);
+    tapAndWait("Paket 0");
+    pupil.tap("Pasang");
+    settle();
+    pupil.back();
+    pupil.wait(0.6s);
+    goBy<PaketSoal>("home");
+    expectDrawnSize(SampleStore::icon(0), 1);
+    pupil.picture("packets/pictures-list");
+
+    choose<Soal2>(kPractice);
+    goBy<Bermain>("1");
+    expectDrawnSize(question, 1);
+    expectDrawnSize(answer, 1);
+    pupil.picture("packets/pictures-question");
+    goBy<Soal2>("home");
+    goBy<PaketSoal>("home");
+
+    choose<Riwayat2>(kTryOut);
+    goBy<Bermain2>("Mulai TryOut");
+    tapAndWait("mainmenu/btn_mulai.png", 1.1s);
+    expectDrawnSize(question, 1);
+    expectDrawnSize(answer, 1);
+    tapAndWait("Salah 1", 2.1s);
+    arriveAt<Hasil>();
+    goBy<Pembahasan>("ujian/b_detail.png");
+    expectDrawnSize(question, 1);
+    expectDrawnSize(answer, 1);
+    pupil.picture("packets/pictures-review");
+  }
 }
 
 TEST_F(PlayingAPacket, OneWithoutQuestionsLeadsBackWithANotice) {

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "frame/entry_points.h"
+#include "platform/gfx/image.h"
 #include "play/practice/practice_test.h"
 
 namespace lumora::test {
@@ -133,8 +134,12 @@ TEST_F(Practice, TheRightAnswerTurnsUpAtEveryPlace) {
 }
 
 TEST_F(Practice, ManyAnswersAndMissingPicturesStillMakeACard) {
+  // A downloaded picture that claims to be large, but breaks off, is found out in the background.
+  std::string broken = encodePng(Image(8, 8)).substr(0, 40);
+  broken.replace(16, 8, std::string("\0\0\x10\0\0\0\x10\0", 8));
+  device.install("rusak.png", broken);
   openQuestionWith(VariantList(8, VariantMap{{"teks", "Salah"}, {"image", "none.png"}}),
-                   "none.png");
+                   "rusak.png");
   pupil.wait(1s);
   EXPECT_EQ(pupil.findAll("temp.png").size(), 9);
   EXPECT_TRUE(pupil.sees("I"));
