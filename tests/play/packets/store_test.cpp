@@ -303,6 +303,24 @@ TEST_F(Store, AnIconCostsWhatItShowsAndIsLetGoFarOutOfView) {
   EXPECT_EQ(store.requestsFor(SampleStore::icon(0)), requests);
 }
 
+TEST_F(Store, ItsBannerIsSharpAfterTheStoreFlipsIn) {
+  store.stock(3, {{0, 1, 2}});
+  Image banner(400, 100);  // Smaller than its place, so it is shown whole.
+  std::ranges::fill(banner.pixels, Pixel{200, 60, 40, 255});
+  store.put("banner.png", encodePng(banner));
+  open(routes::packetList);
+  pupil.tap("paketsoal/b_unduhPaket.png");
+  // Drawn in every frame of the flip, as a window is.
+  for (int frame = 0; frame < 600 && !pupil.sees("banner.png"); ++frame) {
+    pupil.wait(1s / 60.0);
+    device.draw();
+  }
+  pupil.waitFor<StoreSoal>();
+  const auto& place = dynamic_cast<const StoreIcon&>(*pupil.find("banner.png").parent());
+  ASSERT_NE(place.texture(), nullptr);
+  EXPECT_EQ(place.texture()->size(), (Size{400, 100}));
+}
+
 TEST_F(Store, NoRequestIsFollowedToAnotherServer) {
   SampleStore elsewhere;  // With the same packets, and an update of the question data.
   elsewhere.stock(7, {{0}});
