@@ -15,7 +15,6 @@
 #include "platform/runtime.h"
 #include "platform/scene/director.h"
 #include "platform/scene/sprite.h"
-#include "platform/scene/view.h"
 #include "platform/storage/files.h"
 
 namespace lumora {
@@ -169,12 +168,6 @@ void StoreIcon::show(const TexturePtr& texture) {
       if (isFarOutOfView()) letGo();
     });
   }
-}
-
-bool StoreIcon::isFarOutOfView() const {
-  const Size view = runtime().view().visibleSize();
-  const Rect near = Rect{{}, view}.grown(std::max(view.width, view.height));
-  return !toScreen()(box()).intersects(near);
 }
 
 void StoreIcon::letGo() {

@@ -73,7 +73,6 @@ class StoreIcon : public Node {
  private:
   void request(ShownSize shown);
   void show(const TexturePtr& texture);
-  bool isFarOutOfView() const;
   void letGo();
 
   StorePictures& pictures_;

@@ -1,5 +1,7 @@
 #include "driver/sample_store.h"
 
+#include <algorithm>
+
 #include "driver/sample_data.h"
 #include "frame/addresses.h"
 #include "packets/store_list.h"
@@ -60,7 +62,8 @@ void SampleStore::publish(int number, const std::string& version,
   put(packet(number), toPropertyList(VariantMap{{"nama_mapel", nameOf(number)},
                                                 {"penulis", "Bu Guru"},
                                                 {"icon", icon(number)},
-                                                {"ujian_soal", 3},
+                                                // A try-out takes them all.
+                                                {"ujian_soal", std::max<int>(3, std::ssize(data))},
                                                 {"ujian_waktu", 5},
                                                 {"data_soal", data}}));
 }

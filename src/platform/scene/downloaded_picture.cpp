@@ -17,6 +17,8 @@ constexpr std::size_t kHeaderBytes = 64U << 10U;
 /// A picture no larger than a question card draws one takes a few milliseconds, and is decoded at
 /// once, as a shipped one is, so that it is there in the first frame that shows it.
 constexpr float kPixelsDecodedAtOnce = 600 * 600;
+/// How often a decoded picture checks whether it has gone far out of view.
+constexpr Seconds kViewCheck = 1s;
 
 std::optional<Image> decodedAt(const Files& files, const std::string& path, ShownSize shown) {
   const auto bytes = files.read(path);
@@ -80,9 +82,20 @@ void DownloadedPicture::show(std::optional<Image> image) {
   if (image) {
     setTexture(std::make_shared<Texture>(std::move(*image)));
     decoded_ = true;
+    // A long review holds hundreds of them, of which the pupil sees a few at a time.
+    schedule("let go", kViewCheck, [this] {
+      if (isFarOutOfView()) letGo();
+    });
   } else if (!decoded_) {
     showStandIn();
   }
+}
+
+void DownloadedPicture::letGo() {
+  unschedule("let go");
+  setTexture(std::make_shared<Texture>(Image(1, 1)));
+  decoded_ = false;
+  requested_ = {};  // Its next drawing decodes it again.
 }
 
 void DownloadedPicture::showStandIn() {

@@ -30,6 +30,7 @@ class DownloadedPicture : public Sprite {
   void decode(ShownSize shown);
   void show(std::optional<Image> image);
   void showStandIn();
+  void letGo();
 
   std::string standIn_;
   /// The largest size asked for so far; nothing until it is first drawn.

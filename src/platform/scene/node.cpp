@@ -1,9 +1,12 @@
 #include "platform/scene/node.h"
 
+#include <algorithm>
+
 #include "platform/actions/scheduler.h"
 #include "platform/gfx/draw_list.h"
 #include "platform/runtime.h"
 #include "platform/scene/director.h"
+#include "platform/scene/view.h"
 
 namespace lumora {
 namespace {
@@ -94,6 +97,12 @@ void Node::start(Action action) {
 
 void Node::stopActions() {
   if (timeline_) timeline_->stopActions();
+}
+
+bool Node::isFarOutOfView() const {
+  const Size view = runtime().view().visibleSize();
+  const Rect near = Rect{{}, view}.grown(std::max(view.width, view.height));
+  return !toScreen()(box()).intersects(near);
 }
 
 bool Node::isAnimating() const {

@@ -107,6 +107,8 @@ class Node {
   Rect bounds() const { return toParent()(box()); }
   Transform toParent() const;
   Transform toScreen() const;
+  /// More than a screen away from what the screen shows: what a long list keeps no pixels for.
+  bool isFarOutOfView() const;
 
   // --- Time.
 

@@ -18,6 +18,17 @@ class PlayingAPacket : public PacketsTest {
   static constexpr const char* kPractice = "paketsoal/b_paket-reguler.png";
   static constexpr const char* kTryOut = "paketsoal/b_paket-tryout.png";
 
+  /// Installs "Paket 0" as a pupil does, and ends at the packet list.
+  void installFromTheStore() {
+    open(routes::packetStore);
+    tapAndWait("Paket 0");
+    pupil.tap("Pasang");
+    settle();
+    pupil.back();
+    pupil.wait(0.6s);
+    goBy<PaketSoal>("home");
+  }
+
   template <class T>
   void choose(const char* mode) {
     tapAndWait("Paket 0");
@@ -125,13 +136,7 @@ TEST_F(PlayingAPacket, ItsPicturesCostWhatTheyCoverInTheWindowWhereverTheyAreSho
     for (const std::string& file : {SampleStore::icon(0), question, answer}) {
       store.put(file, picture);
     }
-    open(routes::packetStore);
-    tapAndWait("Paket 0");
-    pupil.tap("Pasang");
-    settle();
-    pupil.back();
-    pupil.wait(0.6s);
-    goBy<PaketSoal>("home");
+    installFromTheStore();
     expectDrawnSize(SampleStore::icon(0), 1);
     pupil.picture("packets/pictures-list");
 
@@ -155,6 +160,56 @@ TEST_F(PlayingAPacket, ItsPicturesCostWhatTheyCoverInTheWindowWhereverTheyAreSho
     expectDrawnSize(answer, 1);
     pupil.picture("packets/pictures-review");
   }
+}
+
+TEST_F(PlayingAPacket, ALongReviewKeepsNoPixelsForPicturesFarOutOfView) {
+  constexpr int kQuestions = 8;
+  Image huge(2048, 2048);
+  std::ranges::fill(huge.pixels, Pixel{40, 60, 200, 255});
+  const std::string picture = encodePng(huge);
+  std::vector<std::string> files;
+  VariantList questions;
+  for (int number = 0; number < kQuestions; ++number) {
+    files.push_back("paket/0/gambar/soal" + std::to_string(number) + ".png");
+    questions.push_back(VariantMap{{"pertanyaan", "Soal nomor " + std::to_string(number + 1)},
+                                   {"image", files.back()},
+                                   {"jawaban_benar", VariantMap{{"teks", "Benar"}}},
+                                   {"jawaban", VariantList{VariantMap{{"teks", "Salah"}}}}});
+  }
+  store.publish(0, "1", files, questions);
+  for (const std::string& file : files) store.put(file, picture);
+  installFromTheStore();
+
+  choose<Riwayat2>(kTryOut);
+  goBy<Bermain2>("Mulai TryOut");
+  tapAndWait("mainmenu/btn_mulai.png", 1.1s);
+  for (int number = 0; number < kQuestions; ++number) tapAndWait("Salah", 2.1s);
+  arriveAt<Hasil>();
+  goBy<Pembahasan>("ujian/b_detail.png");
+  const auto keptPixels = [&](const std::string& file) {
+    const Size kept = dynamic_cast<const Sprite&>(pupil.find(file)).texture()->size();
+    return kept.width * kept.height;
+  };
+  const auto height = [&](const std::string& file) {
+    const Node& node = pupil.find(file);
+    return node.toScreen()(node.box()).origin.y;
+  };
+  device.draw();
+  pupil.wait(0.1s);
+  // The try-out shuffles its questions, and the review shows them in that order.
+  std::ranges::sort(files, std::greater(), height);
+  EXPECT_GT(keptPixels(files.front()), 1);
+
+  // To the end of the review, drawing as a window does.
+  for (int swipe = 0; swipe < 40 && height(files.back()) < 0; ++swipe) {
+    pupil.drag({400, 300}, {400, 1000}, 0.3s, 0.1s);
+    device.draw();
+  }
+  pupil.wait(1.5s);
+  device.draw();
+  pupil.wait(0.1s);
+  EXPECT_EQ(keptPixels(files.front()), 1);
+  EXPECT_GT(keptPixels(files.back()), 1);
 }
 
 TEST_F(PlayingAPacket, OneWithoutQuestionsLeadsBackWithANotice) {
