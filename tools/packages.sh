@@ -3,8 +3,9 @@
 
 # What is linked, and so is needed once for each architecture.
 libraries=(
-  libchipmunk-dev libcurl4-openssl-dev libfreetype-dev libgles-dev libopenal-dev libsdl2-dev
-  libsdl2-image-dev libsndfile1-dev libsqlite3-dev libssl-dev libtinyxml2-dev
+  libchipmunk-dev libcurl4-openssl-dev libfreetype-dev libgles-dev libjpeg62-turbo-dev
+  libopenal-dev libpng-dev libsdl2-dev libsdl2-image-dev libsndfile1-dev libsqlite3-dev libssl-dev
+  libtinyxml2-dev
 )
 test_libraries=(libcpp-httplib-dev libgmock-dev libgtest-dev)
 

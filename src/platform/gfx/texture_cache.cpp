@@ -28,9 +28,16 @@ TexturePtr TextureCache::find(const std::string& path) {
     return cached->second.texture;
   }
 
-  const auto bytes = files_.read(path);
+  // The header tells at once whether the file is a picture that can be shown, however large it
+  // is, and a file that is none is remembered as such until it changes.
+  const auto file = files_.fullPath(path);
+  FileSource header(file ? file->string() : std::string());
+  const auto bytes = claimedSize(header) ? files_.read(path) : std::nullopt;
   auto image = bytes ? decodeImage(*bytes) : std::nullopt;
-  if (!image) return nullptr;
+  if (!image) {
+    entries_[path] = {nullptr, ++uses_};
+    return nullptr;
+  }
 
   trim();
   auto texture = std::make_shared<Texture>(std::move(*image));
@@ -53,7 +60,7 @@ void TextureCache::trim() {
 
   std::size_t kept = 0;
   for (const auto entry : spare) {
-    const std::size_t bytes = bytesOf(*entry->second.texture);
+    const std::size_t bytes = entry->second.texture ? bytesOf(*entry->second.texture) : 0;
     if (bytes > kLargestSpare || kept + bytes > kSpareBytes) {
       entries_.erase(entry);
     } else {

@@ -12,8 +12,6 @@
 namespace lumora {
 namespace {
 
-/// Holds the size of a PNG, and of nearly every JPEG; the rest are read whole.
-constexpr std::size_t kHeaderBytes = 64U << 10U;
 /// A picture no larger than a question card draws one takes a few milliseconds, and is decoded at
 /// once, as a shipped one is, so that it is there in the first frame that shows it.
 constexpr float kPixelsDecodedAtOnce = 600 * 600;
@@ -21,8 +19,10 @@ constexpr float kPixelsDecodedAtOnce = 600 * 600;
 constexpr Seconds kViewCheck = 1s;
 
 std::optional<Image> decodedAt(const Files& files, const std::string& path, ShownSize shown) {
-  const auto bytes = files.read(path);
-  return bytes ? decodeImage(*bytes, shown) : std::nullopt;
+  const auto file = files.fullPath(path);
+  if (!file) return std::nullopt;
+  FileSource source(file->string());
+  return decodeImage(source, shown);
 }
 
 }  // namespace
@@ -30,9 +30,10 @@ std::optional<Image> decodedAt(const Files& files, const std::string& path, Show
 std::optional<Size> DownloadedPicture::claimedSizeOf(const std::string& path) {
   const Files& files = runtime().files();
   if (!files.isDownloaded(path)) return std::nullopt;
-  const auto start = files.read(path, kHeaderBytes).value_or("");
-  auto size = claimedSize(start);
-  if (!size && start.size() == kHeaderBytes) size = claimedSize(files.read(path).value_or(""));
+  const auto file = files.fullPath(path);
+  if (!file) return std::nullopt;
+  FileSource source(file->string());
+  const auto size = claimedSize(source);
   if (!size) return std::nullopt;
   return Size{static_cast<float>(size->first), static_cast<float>(size->second)};
 }

@@ -1,0 +1,296 @@
+// libjpeg's header expects these to be there already.
+#include <cstddef>
+#include <cstdio>
+
+#include <gmock/gmock.h>
+#include <jpeglib.h>
+#include <png.h>
+
+#include <cmath>
+#include <csetjmp>
+#include <cstdlib>
+#include <functional>
+
+#include "platform/gfx/image.h"
+
+namespace lumora {
+namespace {
+
+constexpr int kWidth = 300;
+constexpr int kHeight = 200;
+
+/// A picture with soft gradients, as a photo has, which a JPEG keeps nearly as it is.
+Pixel straightAt(int x, int y, bool seeThrough) {
+  const auto channel = [](double value) { return static_cast<std::uint8_t>(std::lround(value)); };
+  return {channel(255.0 * x / (kWidth - 1)), channel(255.0 * y / (kHeight - 1)),
+          channel(127.5 + 100 * std::sin((x + y) / 40.0)),
+          seeThrough ? channel(255.0 * (kWidth - 1 - x) / (kWidth - 1)) : std::uint8_t{255}};
+}
+
+Pixel premultiplied(Pixel pixel) {
+  const auto scale = [&](std::uint8_t channel) {
+    return static_cast<std::uint8_t>((channel * pixel.alpha + 127) / 255);
+  };
+  return {scale(pixel.red), scale(pixel.green), scale(pixel.blue), pixel.alpha};
+}
+
+/// Of the sixteen colours of a palette, the one at each place, in blocks of 20 x 20.
+int paletteIndexAt(int x, int y) {
+  return (x / 20 + y / 20) % 16;
+}
+
+Pixel paletteColour(int index) {
+  return {static_cast<std::uint8_t>(index * 16), static_cast<std::uint8_t>(255 - index * 12),
+          static_cast<std::uint8_t>(index * 7 % 256), static_cast<std::uint8_t>(100 + index * 9)};
+}
+
+std::uint8_t greyOf(Pixel pixel) {
+  return static_cast<std::uint8_t>((pixel.red + pixel.green + pixel.blue) / 3);
+}
+
+/// What a CMYK JPEG in Adobe's inverted inks gives for a pixel of the test picture: the picture's
+/// colours as inks, with a black that varies across it.
+std::array<std::uint8_t, 4> inksAt(int x, int y) {
+  const Pixel pixel = straightAt(x, y, false);
+  return {pixel.red, pixel.green, pixel.blue, static_cast<std::uint8_t>(155 + 100 * y / kHeight)};
+}
+
+Pixel fromInks(const std::array<std::uint8_t, 4>& inks) {
+  const auto mixed = [&](int ink) {
+    return static_cast<std::uint8_t>((ink * inks[3] + 127) / 255);
+  };
+  return {mixed(inks[0]), mixed(inks[1]), mixed(inks[2]), 255};
+}
+
+// --- Writers of the fixtures, with libpng and libjpeg themselves, so that every kind of file that
+// a server might send can be made here.
+
+void appendPng(png_structp png, png_bytep data, std::size_t size) {
+  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<char*>(data), size);
+}
+
+void flushNothing(png_structp /*png*/) {}
+
+struct PngKind {
+  int colourType;
+  int depth;
+  bool interlaced;
+};
+
+/// The PNG of the test picture in `kind`, and the picture that it holds.
+std::pair<std::string, Image> writePng(PngKind kind) {
+  std::string bytes;
+  Image held(kWidth, kHeight);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) std::abort();
+  png_set_write_fn(png, &bytes, appendPng, flushNothing);
+  png_set_IHDR(png, info, kWidth, kHeight, kind.depth, kind.colourType,
+               kind.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  if (kind.colourType == PNG_COLOR_TYPE_PALETTE) {
+    std::array<png_color, 16> colours{};
+    std::array<png_byte, 16> alphas{};
+    for (int index = 0; index < 16; ++index) {
+      const Pixel colour = paletteColour(index);
+      colours[index] = {colour.red, colour.green, colour.blue};
+      alphas[index] = colour.alpha;
+    }
+    png_set_PLTE(png, info, colours.data(), 16);
+    png_set_tRNS(png, info, alphas.data(), 16, nullptr);
+  }
+  png_write_info(png, info);
+  if (kind.depth == 16) png_set_swap(png);  // The rows below are in this machine's order.
+
+  const int passes = png_set_interlace_handling(png);
+  const int channels = kind.colourType == PNG_COLOR_TYPE_RGBA         ? 4
+                       : kind.colourType == PNG_COLOR_TYPE_RGB        ? 3
+                       : kind.colourType == PNG_COLOR_TYPE_GRAY_ALPHA ? 2
+                                                                      : 1;
+  std::vector<std::vector<png_byte>> rows(kHeight);
+  for (int y = 0; y < kHeight; ++y) {
+    auto& row = rows[y];
+    row.resize(static_cast<std::size_t>(kWidth) * channels * kind.depth / 8);
+    for (int x = 0; x < kWidth; ++x) {
+      const Pixel pixel = straightAt(x, y, kind.colourType == PNG_COLOR_TYPE_RGBA);
+      if (kind.colourType == PNG_COLOR_TYPE_PALETTE) {
+        row[x] = static_cast<png_byte>(paletteIndexAt(x, y));
+        held.at(x, y) = premultiplied(paletteColour(paletteIndexAt(x, y)));
+      } else if (kind.colourType == PNG_COLOR_TYPE_GRAY) {
+        row[x] = greyOf(pixel);
+        held.at(x, y) = {greyOf(pixel), greyOf(pixel), greyOf(pixel), 255};
+      } else if (kind.depth == 16) {
+        // Each 8-bit value v as v * 257, which is exactly v again in 8 bits.
+        auto* wide = reinterpret_cast<std::uint16_t*>(row.data()) + static_cast<std::size_t>(x) * 3;
+        wide[0] = pixel.red * 257;
+        wide[1] = pixel.green * 257;
+        wide[2] = pixel.blue * 257;
+        held.at(x, y) = pixel;
+      } else {
+        std::copy_n(&pixel.red, channels, &row[static_cast<std::size_t>(x) * channels]);
+        held.at(x, y) = premultiplied(pixel);
+      }
+    }
+  }
+  for (int pass = 0; pass < passes; ++pass) {
+    for (auto& row : rows) png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return {bytes, held};
+}
+
+enum class JpegKind { colour, grey, cmyk, progressive };
+
+/// The JPEG of the test picture in `kind`, and the picture before it was compressed.
+std::pair<std::string, Image> writeJpeg(JpegKind kind) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = kWidth;
+  info.image_height = kHeight;
+  info.input_components = kind == JpegKind::grey ? 1 : kind == JpegKind::cmyk ? 4 : 3;
+  info.in_color_space = kind == JpegKind::grey   ? JCS_GRAYSCALE
+                        : kind == JpegKind::cmyk ? JCS_CMYK
+                                                 : JCS_RGB;
+  jpeg_set_defaults(&info);  // CMYK is written with Adobe's marker.
+  jpeg_set_quality(&info, 95, TRUE);
+  if (kind == JpegKind::progressive) jpeg_simple_progression(&info);
+  jpeg_start_compress(&info, TRUE);
+
+  Image held(kWidth, kHeight);
+  std::vector<unsigned char> row(static_cast<std::size_t>(kWidth) * info.input_components);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const Pixel pixel = straightAt(x, y, false);
+      unsigned char* at = &row[static_cast<std::size_t>(x) * info.input_components];
+      if (kind == JpegKind::grey) {
+        at[0] = greyOf(pixel);
+        held.at(x, y) = {greyOf(pixel), greyOf(pixel), greyOf(pixel), 255};
+      } else if (kind == JpegKind::cmyk) {
+        const auto inks = inksAt(x, y);
+        std::copy(inks.begin(), inks.end(), at);
+        held.at(x, y) = fromInks(inks);
+      } else {
+        std::copy_n(&pixel.red, 3, at);
+        held.at(x, y) = pixel;
+      }
+    }
+    JSAMPROW rows[] = {row.data()};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::string bytes(reinterpret_cast<char*>(buffer), size);
+  std::free(buffer);  // NOLINT(cppcoreguidelines-no-malloc): libjpeg allocated it.
+  return {bytes, held};
+}
+
+struct Difference {
+  double mean = 0;
+  int most = 0;
+};
+
+Difference differenceOf(const Image& a, const Image& b) {
+  Difference difference;
+  for (std::size_t at = 0; at < a.pixels.size(); ++at) {
+    const Pixel p = a.pixels[at];
+    const Pixel q = b.pixels[at];
+    for (const int channel :
+         {p.red - q.red, p.green - q.green, p.blue - q.blue, p.alpha - q.alpha}) {
+      difference.mean += std::abs(channel);
+      difference.most = std::max(difference.most, std::abs(channel));
+    }
+  }
+  difference.mean /= static_cast<double>(a.pixels.size() * 4);
+  return difference;
+}
+
+/// Counts the bytes that are read, as against those that are passed over.
+class CountingSource : public MemorySource {
+ public:
+  using MemorySource::MemorySource;
+  std::size_t read(char* into, std::size_t size) override {
+    const std::size_t count = MemorySource::read(into, size);
+    bytesRead += count;
+    return count;
+  }
+  std::size_t bytesRead = 0;
+};
+
+TEST(PictureDecoding, EveryKindOfFileEqualsAPlainDownscaleAtEverySize) {
+  struct Fixture {
+    const char* kind;
+    std::pair<std::string, Image> file;
+    Difference allowed;
+  };
+  const Difference exact{0.5, 1};  // Only the rounding of 16 bits to 8 may differ.
+  const Difference lossy{1.5, 12};
+  const Fixture fixtures[] = {
+      {"RGBA PNG", writePng({PNG_COLOR_TYPE_RGBA, 8, false}), exact},
+      {"interlaced PNG", writePng({PNG_COLOR_TYPE_RGBA, 8, true}), exact},
+      {"grey PNG", writePng({PNG_COLOR_TYPE_GRAY, 8, false}), exact},
+      {"palette PNG", writePng({PNG_COLOR_TYPE_PALETTE, 8, true}), exact},
+      {"16-bit PNG", writePng({PNG_COLOR_TYPE_RGB, 16, false}), exact},
+      {"JPEG", writeJpeg(JpegKind::colour), lossy},
+      {"grey JPEG", writeJpeg(JpegKind::grey), lossy},
+      {"CMYK JPEG", writeJpeg(JpegKind::cmyk), lossy},
+      {"progressive JPEG", writeJpeg(JpegKind::progressive), lossy},
+  };
+  const ShownSize sizes[] = {{kWidth, kHeight}, {150, 100}, {37, 25},
+                             {100, 150, true},  {64, 200},  {1000, 1000}};
+  for (const auto& [kind, file, allowed] : fixtures) {
+    const auto& [bytes, held] = file;
+    EXPECT_EQ(claimedSize(bytes), std::pair(kWidth, kHeight)) << kind;
+    for (const ShownSize shown : sizes) {
+      SCOPED_TRACE(testing::Message() << kind << " at " << shown.width << " x " << shown.height);
+      const auto [width, height] = shrunkTo(kWidth, kHeight, shown);
+      const auto decoded = decodeImage(bytes, shown);
+      ASSERT_TRUE(decoded);
+      ASSERT_EQ(std::pair(decoded->width, decoded->height), std::pair(width, height));
+      const Difference difference = differenceOf(*decoded, averaged(held, width, height));
+      EXPECT_LE(difference.mean, allowed.mean);
+      EXPECT_LE(difference.most, allowed.most);
+    }
+  }
+}
+
+TEST(PictureDecoding, OnlyTheHeaderIsReadAndWhatCannotBeShownIsRefused) {
+  const std::string png = writePng({PNG_COLOR_TYPE_RGBA, 8, false}).first;
+  const std::string jpeg = writeJpeg(JpegKind::colour).first;
+  // A camera's notes of 64 KB and another 6 KB before the frame, as a phone's photo has.
+  std::string photo = jpeg.substr(0, 2);
+  for (const std::size_t note : {65533U, 6000U}) {
+    photo += "\xFF\xE1";
+    photo += static_cast<char>((note + 2) >> 8);
+    photo += static_cast<char>((note + 2) & 0xFF);
+    photo += std::string(note, 'e');
+  }
+  photo += jpeg.substr(2);
+  std::string absurd = png.substr(0, 33);  // Says 50,000 x 50,000.
+  absurd.replace(16, 8, std::string("\0\0\xC3\x50\0\0\xC3\x50", 8));
+
+  for (const auto& [bytes, size] :
+       {std::pair{photo, std::optional(std::pair(kWidth, kHeight))},
+        std::pair{png, std::optional(std::pair(kWidth, kHeight))},
+        std::pair{absurd, std::optional<std::pair<int, int>>()},
+        std::pair{std::string(1 << 20, 'x'), std::optional<std::pair<int, int>>()}}) {
+    CountingSource source(bytes);
+    EXPECT_EQ(claimedSize(source), size);
+    EXPECT_LT(source.bytesRead, 64U);
+  }
+  EXPECT_TRUE(decodeImage(photo, {30, 20}));
+
+  for (const std::string& broken :
+       {absurd, png.substr(0, png.size() / 2), jpeg.substr(0, jpeg.size() / 2), std::string(),
+        png.substr(0, 1)}) {
+    EXPECT_FALSE(decodeImage(broken, {30, 20}));
+  }
+}
+
+}  // namespace
+}  // namespace lumora
