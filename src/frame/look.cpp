@@ -2,8 +2,9 @@
 
 #include "platform/gfx/texture_cache.h"
 #include "platform/runtime.h"
-#include "platform/scene/downloaded_picture.h"
+#include "platform/scene/outside_picture.h"
 #include "platform/scene/view.h"
+#include "platform/storage/files.h"
 
 namespace lumora {
 
@@ -23,12 +24,18 @@ std::string loadablePicture(const std::string& picture) {
 }
 
 bool canLoadPicture(const std::string& picture) {
-  return DownloadedPicture::claimedSizeOf(picture) || runtime().textures().find(picture);
+  if (runtime().files().isDownloaded(picture))
+    return OutsidePicture::downloaded(picture).has_value();
+  return runtime().textures().find(picture) != nullptr;
 }
 
 Sprite* addPicture(Node& parent, const Placement& placement, const std::string& picture) {
-  if (const auto claimed = DownloadedPicture::claimedSizeOf(picture)) {
-    return parent.add<DownloadedPicture>(placement, picture, *claimed, kStandIn);
+  // What came from a server is never decoded whole, nor read whole when it is no picture.
+  if (runtime().files().isDownloaded(picture)) {
+    if (auto downloaded = OutsidePicture::downloaded(picture)) {
+      return parent.add<OutsidePicture>(placement, std::move(*downloaded), picture, kStandIn);
+    }
+    return parent.add<Sprite>(placement, kStandIn);
   }
   return parent.add<Sprite>(placement, loadablePicture(picture));
 }

@@ -8,72 +8,78 @@
 #include "frame/motions.h"
 #include "platform/core/log.h"
 #include "platform/core/task_pool.h"
-#include "platform/gfx/draw_list.h"
 #include "platform/gfx/texture_cache.h"
 #include "platform/net/http_client.h"
 #include "platform/net/url.h"
 #include "platform/runtime.h"
-#include "platform/scene/director.h"
-#include "platform/scene/sprite.h"
+#include "platform/scene/view.h"
 #include "platform/storage/files.h"
 
 namespace lumora {
 namespace {
 
-/// How often a shown picture checks whether it has gone far out of view.
-constexpr Seconds kViewCheck = 1s;
+constexpr const char* kStandIn = "temp.png";
+/// A picture's file up to this size is kept as it came; a larger one is worth decoding once to
+/// keep a smaller file of it.
+constexpr std::size_t kKeptAsItCame = 256U << 10U;
 
-ShownSize larger(ShownSize a, ShownSize b) {
-  return {std::max(a.width, b.width), std::max(a.height, b.height), a.keepsShape || b.keepsShape};
+/// The fewest pixels of a picture of `claimed` that still cover `place` on both sides.
+ShownSize covering(Size claimed, Size place) {
+  const float scale =
+      std::min(1.0F, std::max(place.width / claimed.width, place.height / claimed.height));
+  return {static_cast<int>(std::ceil(claimed.width * scale)),
+          static_cast<int>(std::ceil(claimed.height * scale))};
 }
-
-struct Decoded {
-  std::optional<Image> image;
-  std::string kept;
-};
 
 }  // namespace
 
-StorePictures::StorePictures() {
+StorePictures::StorePictures(Size largestPlace) : largestPlace_(largestPlace) {
   debugLog("create downloader");
   debugLog("create listener on progress");
   debugLog("create listener on success");
 }
 
-void StorePictures::downloadIcon(const std::string& path, Source source, ShownSize shown,
-                                 Owner owner, Receiver receiver) {
+void StorePictures::downloadIcon(const std::string& path, Source source, Size place, Owner owner,
+                                 Receiver receiver) {
   Entry& entry = entries_[path];
-  entry.shown = larger(entry.shown, shown);
-  if (const TexturePtr texture = entry.texture.lock()) {
-    runtime().mainQueue().post(std::move(owner),
-                               [receiver = std::move(receiver), texture] { receiver(texture); });
+  if (entry.picture || entry.standsIn) {
+    runtime().mainQueue().post(std::move(owner), [this, path, receiver = std::move(receiver)] {
+      const Entry& known = entries_[path];
+      receiver(known.picture ? &*known.picture : nullptr);
+    });
     return;
   }
-  if (entry.fetched && !entry.busy && entry.kept.empty()) return;  // It could not be had.
+  if (entry.fetched && !entry.busy) return;  // It could not be had.
 
   entry.waiting.emplace_back(std::move(owner), std::move(receiver));
   if (std::exchange(entry.busy, true)) return;
-  if (!entry.kept.empty()) return onIconDownloaded(path, entry.kept);
   entry.fetched = true;
-  runtime().mainQueue().post(lifetime_.owner(), [=, this] { fetch(path, source); });
+  runtime().mainQueue().post(lifetime_.owner(), [=, this] { fetch(path, source, place); });
 }
 
-void StorePictures::fetch(const std::string& path, Source source) {
+void StorePictures::fetch(const std::string& path, Source source, Size place) {
   if (!isSafeRelativePath(path)) {
     debugLog("error %s: %s", path.c_str(), "unsafe path");
     return fail(path);
   }
 
   if (source == Source::deviceOrServer && runtime().files().exists(path)) {
-    // An installed packet's icon came from the store too, and is read like one.
-    return onIconDownloaded(path, runtime().files().read(path).value_or(""), true);
+    // An installed packet's icon came from the store too, and is decoded from its file as it is
+    // drawn.
+    Entry& entry = entries_[path];
+    entry.picture = OutsidePicture::downloaded(path);
+    if (!entry.picture) {
+      debugLog("icon not found: %s", path.c_str());
+      entry.standsIn = true;
+    }
+    return deliver(path);
   }
   runtime().http().send(
       lifetime_.owner(), {urlOf(addresses().store, path)},
-      [this, path](HttpResponse response) {
+      [this, path, place](HttpResponse response) {
         if (response.ok()) {
           debugLog("success %s", path.c_str());
-          return onIconDownloaded(path, std::move(response.body));
+          return onIconDownloaded(path, std::move(response.body), place);
         }
         debugLog("error %s: %s", path.c_str(), response.error.c_str());
         fail(path);
@@ -83,40 +89,43 @@ void StorePictures::fetch(const std::string& path, Source source) {
       });
 }
 
-void StorePictures::onIconDownloaded(const std::string& path, std::string bytes, bool onDevice) {
-  const auto decoded = std::make_shared<Decoded>();
-  runtime().tasks().run(
+void StorePictures::onIconDownloaded(const std::string& path, std::string bytes, Size place) {
+  const auto kept = std::make_shared<std::optional<PictureFromOutside>>();
+  const Size largest = Size{std::max(place.width, largestPlace_.width),
+                            std::max(place.height, largestPlace_.height)} *
+                       runtime().view().pixelsPerPoint();
+  runtime().pictureTasks().run(
       lifetime_.owner(),
-      [decoded, bytes = std::move(bytes), shown = entries_[path].shown,
-       wanted = lifetime_.owner()]() mutable {
-        if (!wanted.alive()) return;
-        decoded->image = decodeImage(bytes, shown);
-        if (!decoded->image) return;
-        std::string small = encodePng(*decoded->image);
-        decoded->kept =
-            small.empty() || bytes.size() <= small.size() ? std::move(bytes) : std::move(small);
-      },
-      [this, path, decoded, onDevice] {
-        Entry& entry = entries_[path];
-        entry.busy = false;
-        if (decoded->image) {
-          entry.kept = std::move(decoded->kept);
-          return deliver(path, std::make_shared<Texture>(std::move(*decoded->image)));
+      [kept, bytes = std::move(bytes), largest, wanted = lifetime_.owner()]() mutable {
+        const auto claimed = claimedSize(bytes);
+        if (!wanted.alive() || !claimed) return;
+        Size size{static_cast<float>(claimed->first), static_cast<float>(claimed->second)};
+        if (bytes.size() > kKeptAsItCame) {
+          const auto smaller = decodeImage(bytes, covering(size, largest));
+          if (!smaller) return;
+          std::string file = encodePng(*smaller);
+          if (!file.empty() && file.size() < bytes.size()) {
+            bytes = std::move(file);
+            size = {static_cast<float>(smaller->width), static_cast<float>(smaller->height)};
+          }
         }
-        if (!onDevice) {
+        *kept = PictureFromOutside::held(std::move(bytes), size);
+      },
+      [this, path, kept] {
+        if (!*kept) {
           debugLog("cannot create image");
           return fail(path);
         }
-        debugLog("icon not found: %s", path.c_str());
-        deliver(path, runtime().textures().builtIn("temp.png"));
+        entries_[path].picture = std::move(*kept);
+        deliver(path);
       });
 }
 
-void StorePictures::deliver(const std::string& path, const TexturePtr& texture) {
+void StorePictures::deliver(const std::string& path) {
   Entry& entry = entries_[path];
-  entry.texture = texture;
+  entry.busy = false;
   for (const auto& [owner, receiver] : std::exchange(entry.waiting, {})) {
-    if (owner.alive()) receiver(texture);
+    if (owner.alive()) receiver(entry.picture ? &*entry.picture : nullptr);
   }
 }
 
@@ -132,49 +141,48 @@ StoreIcon::StoreIcon(StorePictures& pictures, std::string path, Size size, Store
 }
 
 void StoreIcon::load() {
-  pinned_ = true;
-  if (!requested_) {
-    request({static_cast<int>(std::ceil(width())), static_cast<int>(std::ceil(height())),
-             look_.keepsShape});
-  }
+  if (std::exchange(requested_, true)) return;
+  pictures_.downloadIcon(path_, look_.source, size(), owner(),
+                         [this](const PictureFromOutside* picture) { show(picture); });
 }
 
-void StoreIcon::draw(const Brush& brush) {
-  // A screen that flips in is drawn squeezed, and its pictures would be decoded as slivers.
-  if (requested_ || runtime().director().isChanging()) return;
-  const Size pixels = brush.transform(box()).size * brush.list.pixelsPerPoint();
-  request({static_cast<int>(std::ceil(pixels.width)), static_cast<int>(std::ceil(pixels.height)),
-           look_.keepsShape});
+void StoreIcon::draw(const Brush& /*brush*/) {
+  load();
 }
 
-void StoreIcon::request(ShownSize shown) {
-  requested_ = true;
-  pictures_.downloadIcon(path_, look_.source, shown, owner(),
-                         [this](const TexturePtr& texture) { show(texture); });
+TexturePtr StoreIcon::texture() const {
+  const auto* picture = dynamic_cast<const OutsidePicture*>(shown_);
+  if (shown_ == nullptr || (picture != nullptr && !picture->hasPixels())) return nullptr;
+  return shown_->texture();
 }
 
-void StoreIcon::show(const TexturePtr& texture) {
-  texture_ = texture;
+void StoreIcon::show(const PictureFromOutside* picture) {
+  arrived_ = true;
+  if (picture != nullptr) picture_ = *picture;
   if (look_.keepsShape) {
-    add<Sprite>({.at = size().centre(), .scale = texture->size().scaleToFit(size())}, texture,
-                path_);
-  } else {
-    auto* sprite = add<Sprite>({.at = size().centre(), .name = "icon"}, texture, path_);
-    sprite->stretchTo(size());
-    appear(sprite);
+    if (picture_) {
+      const Size fitted = picture_->claimed * picture_->claimed.scaleToFit(size());
+      shown_ = add<OutsidePicture>({.at = size().centre()}, *picture_, path_, "", fitted);
+    }
+    return;
   }
-  if (!pinned_) {
-    schedule("let go", kViewCheck, [this] {
-      if (isFarOutOfView()) letGo();
-    });
+  shown_ = showIn(*this, size().centre(), size());
+  if (auto* decoded = dynamic_cast<OutsidePicture*>(shown_)) {
+    // It fades in once there is something to see, and shows nothing until then.
+    decoded->onFirstPixels([decoded] { appear(decoded); });
+  } else {
+    appear(shown_);
   }
 }
 
-void StoreIcon::letGo() {
-  unschedule("let go");
-  removeChildren();
-  texture_.reset();
-  requested_ = false;  // Its next drawing asks again.
+Sprite* StoreIcon::showIn(Node& parent, Vec2 centre, Size size) const {
+  if (!arrived_) return nullptr;
+  if (picture_) {
+    return parent.add<OutsidePicture>({.at = centre, .name = "icon"}, *picture_, path_, "", size);
+  }
+  Sprite* standIn = parent.add<Sprite>({.at = centre, .name = "icon"}, kStandIn);
+  standIn->stretchTo(size);
+  return standIn;
 }
 
 }  // namespace lumora

@@ -3,42 +3,42 @@
 #include <map>
 
 #include "platform/gfx/texture.h"
-#include "platform/scene/node.h"
+#include "platform/scene/outside_picture.h"
 
 namespace lumora {
 
-/// The pictures of one of the store's lists. Each is fetched at most once and kept in memory only.
-/// It is decoded in the background at the size it is shown at, whatever size its file claims, and
-/// once no card shows it, only a small file of it stays, from which it is made again.
+/// The pictures of one of the store's lists. Each is fetched at most once and kept in memory only:
+/// as it came, or, if that is larger, as a picture no larger than the store ever shows it, from
+/// which each place decodes it at the size it is shown at.
 class StorePictures {
  public:
-  using Receiver = std::function<void(const TexturePtr&)>;
+  /// Null when the picture is an installed packet's that cannot be shown.
+  using Receiver = std::function<void(const PictureFromOutside* picture)>;
   enum class Source { deviceOrServer, server };
 
-  StorePictures();
+  /// `largestPlace` is the most points that any place of the list shows a picture in.
+  explicit StorePictures(Size largestPlace);
 
-  /// `receiver` runs in a later frame, or never if the picture cannot be had. The picture is
-  /// decoded at the largest `shown` asked for until then.
-  void downloadIcon(const std::string& path, Source source, ShownSize shown, Owner owner,
+  /// `receiver` runs in a later frame, or never if the picture cannot be had. `place` is the
+  /// points in which the picture is shown, if more than the largest place of the list.
+  void downloadIcon(const std::string& path, Source source, Size place, Owner owner,
                     Receiver receiver);
 
  private:
   struct Entry {
-    /// While a node shows it.
-    std::weak_ptr<Texture> texture;
-    /// The picture, at no more than the size it is shown at, when that is the smaller file.
-    std::string kept;
-    ShownSize shown;
+    std::optional<PictureFromOutside> picture;
     bool fetched = false;
     bool busy = false;
+    bool standsIn = false;
     std::vector<std::pair<Owner, Receiver>> waiting;
   };
 
-  void fetch(const std::string& path, Source source);
-  void onIconDownloaded(const std::string& path, std::string bytes, bool onDevice = false);
-  void deliver(const std::string& path, const TexturePtr& texture);
+  void fetch(const std::string& path, Source source, Size place);
+  void onIconDownloaded(const std::string& path, std::string bytes, Size place);
+  void deliver(const std::string& path);
   void fail(const std::string& path);
 
+  Size largestPlace_;
   std::map<std::string, Entry> entries_;
   Lifetime lifetime_;
 };
@@ -51,7 +51,7 @@ struct StorePictureLook {
 };
 
 /// The place of a store picture. It asks for the picture when it first comes into view, so a
-/// large store costs only what the pupil looks at, and lets it go again once it is far out of view.
+/// large store costs only what the pupil looks at.
 class StoreIcon : public Node {
  public:
   /// A packet's icon on its card.
@@ -61,26 +61,27 @@ class StoreIcon : public Node {
 
   StoreIcon(StorePictures& pictures, std::string path, Size size, StorePictureLook look = kIcon);
 
-  /// Asks for the picture before the node is drawn, as for a card that is never seen, and keeps it
-  /// for good.
+  /// Asks for the picture before the node is drawn, as for a card that is never seen.
   void load();
-  /// Null until the picture has arrived.
-  const TexturePtr& texture() const { return texture_; }
+  /// Null while no pixels are shown.
+  TexturePtr texture() const;
+  /// The same picture, stretched over `size` at `centre` of `parent` and decoded at that size;
+  /// nothing while it has not arrived.
+  Sprite* showIn(Node& parent, Vec2 centre, Size size) const;
 
  protected:
   void draw(const Brush& brush) override;
 
  private:
-  void request(ShownSize shown);
-  void show(const TexturePtr& texture);
-  void letGo();
+  void show(const PictureFromOutside* picture);
 
   StorePictures& pictures_;
   std::string path_;
   StorePictureLook look_;
   bool requested_ = false;
-  bool pinned_ = false;
-  TexturePtr texture_;
+  bool arrived_ = false;
+  std::optional<PictureFromOutside> picture_;
+  Sprite* shown_ = nullptr;
 };
 
 }  // namespace lumora

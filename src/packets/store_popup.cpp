@@ -67,7 +67,7 @@ StorePopup::StorePopup(std::function<void()> pasangClick, std::function<void()> 
       kPercentText);
 }
 
-void StorePopup::openFor(const StoreItem& item, const TexturePtr& icon) {
+void StorePopup::openFor(const StoreItem& item, const StoreIcon* icon) {
   item_ = item;
   name_->setText(MyHelper::ToShort(item.name, 36, 700));
   author_->setText("Penulis: " + MyHelper::ToNamaPendek(item.author, 30, 555));
@@ -77,7 +77,8 @@ void StorePopup::openFor(const StoreItem& item, const TexturePtr& icon) {
   showButton();
 
   frame_->removeChildren();
-  if (icon) frame_->add<Sprite>({.at = kFrame.centre(), .name = "icon"}, icon)->stretchTo(kFrame);
+  // Decoded anew at the frame's size, which is larger than a category's cards.
+  if (icon != nullptr) icon->showIn(*frame_, kFrame.centre(), kFrame);
   open();
 }
 

@@ -2,7 +2,7 @@
 
 #include "frame/dialog.h"
 #include "packets/store_list.h"
-#include "platform/gfx/texture.h"
+#include "packets/store_pictures.h"
 #include "platform/ui/progress.h"
 
 namespace lumora {
@@ -13,8 +13,8 @@ class StorePopup : public Dialog {
  public:
   StorePopup(std::function<void()> pasangClick, std::function<void()> closeClick);
 
-  /// `icon` may be null.
-  void openFor(const StoreItem& item, const TexturePtr& icon);
+  /// `icon` may be null, and is decoded again at the popup's size.
+  void openFor(const StoreItem& item, const StoreIcon* icon);
   /// Of the packet that it shows, or showed last.
   const std::string& location() const { return item_.location; }
 

@@ -19,6 +19,10 @@ constexpr float kMarkInset = 25;
 constexpr Vec2 kStateFromMark{-32, 0};
 constexpr float kFreshStateSize = 20;
 
+/// The most points that the store shows an icon in: on the store front's cards, a little more
+/// than in the popup.
+constexpr Size kLargestIcon{240, 340};
+
 }  // namespace
 
 void StillTapButton::onTouch(const Touch& touch) {
@@ -66,7 +70,9 @@ void StoreCard::showMark() {
 }
 
 StoreShelf::StoreShelf(OnChoice onChoice)
-    : ColorLayer(kPage, runtime().view().visibleSize()), onChoice_(std::move(onChoice)) {}
+    : ColorLayer(kPage, runtime().view().visibleSize()),
+      onChoice_(std::move(onChoice)),
+      pictures_(kLargestIcon) {}
 
 void StoreShelf::HasDownloadedItem(const std::string& location) {
   for (StoreCard* card : cards_) {

@@ -28,8 +28,7 @@ class StoreCard : public StillTapButton {
   StoreCard(ButtonLook look, StoreItem item);
 
   const StoreItem& item() const { return item_; }
-  /// Null until the picture has arrived.
-  const TexturePtr& icon() const { return icon_->texture(); }
+  const StoreIcon* icon() const { return icon_; }
 
   StoreIcon* addIcon(StorePictures& pictures, Vec2 centre, Size size);
   /// The tick of an installed packet and, if a style is given, a word on its state beside it.
@@ -48,7 +47,7 @@ class StoreCard : public StillTapButton {
 /// What the store front and a category's list have in common: a grey page of cards.
 class StoreShelf : public ColorLayer {
  public:
-  using OnChoice = std::function<void(const StoreItem& item, const TexturePtr& icon)>;
+  using OnChoice = std::function<void(const StoreItem& item, const StoreIcon* icon)>;
 
   void EnableAllButton(bool enable) { setEnabled(enable); }
   /// Marks every card of the packet as installed and current.

@@ -47,7 +47,7 @@ void StoreSoal::onKeyReleased(Key key) {
 }
 
 StoreShelf::OnChoice StoreSoal::showDownload() {
-  return [this](const StoreItem& item, const TexturePtr& icon) { ShowDownload(item, icon); };
+  return [this](const StoreItem& item, const StoreIcon* icon) { ShowDownload(item, icon); };
 }
 
 StoreShelf* StoreSoal::addFront() {
@@ -67,7 +67,7 @@ void StoreSoal::slideTo(StoreShelf* next, float direction) {
   shelf_ = next;
 }
 
-void StoreSoal::ShowDownload(const StoreItem& item, const TexturePtr& icon) {
+void StoreSoal::ShowDownload(const StoreItem& item, const StoreIcon* icon) {
   popup_->openFor(item, icon);
   if (const auto download = downloads::arrivingFor(item.location)) {
     popup_->showProgress(download->percentByFile());

@@ -23,7 +23,7 @@ class StoreSoal : public Screen {
   /// `direction` is 1 when the new list comes from the right, -1 when from the left.
   void slideTo(StoreShelf* next, float direction);
 
-  void ShowDownload(const StoreItem& item, const TexturePtr& icon);
+  void ShowDownload(const StoreItem& item, const StoreIcon* icon);
   void ShowMore(const StoreCategory& category);
   void homeClick();
   void closeClick();

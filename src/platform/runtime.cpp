@@ -70,6 +70,7 @@ struct Runtime::Services {
   std::vector<Capture> captures;
   HttpClient http{mainQueue};
   TaskPool tasks{mainQueue};
+  TaskPool pictureTasks{mainQueue};
   std::unique_ptr<Director> director = std::make_unique<Director>();
 };
 
@@ -87,6 +88,7 @@ Runtime::~Runtime() {
   letOutsidePostTo(nullptr);
   // Tasks and the destructors of nodes may still use every service.
   tasks().waitUntilIdle();
+  pictureTasks().waitUntilIdle();
   services_->director.reset();
   current = nullptr;
 }
@@ -109,6 +111,7 @@ Random& Runtime::random() { return services_->random; }
 Scheduler& Runtime::scheduler() { return services_->scheduler; }
 SettingsStore& Runtime::settings() { return services_->settings; }
 TaskPool& Runtime::tasks() { return services_->tasks; }
+TaskPool& Runtime::pictureTasks() { return services_->pictureTasks; }
 TextureCache& Runtime::textures() { return services_->textures; }
 View& Runtime::view() { return services_->view; }
 // clang-format on

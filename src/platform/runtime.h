@@ -58,6 +58,9 @@ class Runtime {
   Scheduler& scheduler();
   SettingsStore& settings();
   TaskPool& tasks();
+  /// A worker of its own for decoding pictures, so that no work that the pupil waits for waits
+  /// behind them, and only one large picture is decoded at a time.
+  TaskPool& pictureTasks();
   TextureCache& textures();
   View& view();
 

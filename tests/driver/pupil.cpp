@@ -51,7 +51,10 @@ bool isUnderFinger(const Node& control) {
 
 void Pupil::frame() {
   device_.frame(frameTime);
-  if (waitsForTasks) runtime().tasks().waitUntilIdle();
+  if (waitsForTasks) {
+    runtime().tasks().waitUntilIdle();
+    runtime().pictureTasks().waitUntilIdle();
+  }
   if (runtime().http().busy()) std::this_thread::sleep_for(1ms);
 }
 

@@ -30,9 +30,7 @@ TexturePtr TextureCache::find(const std::string& path) {
 
   // The header tells at once whether the file is a picture that can be shown, however large it
   // is, and a file that is none is remembered as such until it changes.
-  const auto file = files_.fullPath(path);
-  FileSource header(file ? file->string() : std::string());
-  const auto bytes = claimedSize(header) ? files_.read(path) : std::nullopt;
+  const auto bytes = claimedSize(path) ? files_.read(path) : std::nullopt;
   auto image = bytes ? decodeImage(*bytes) : std::nullopt;
   if (!image) {
     entries_[path] = {nullptr, ++uses_};
@@ -43,6 +41,29 @@ TexturePtr TextureCache::find(const std::string& path) {
   auto texture = std::make_shared<Texture>(std::move(*image));
   entries_[path] = {texture, ++uses_};
   return texture;
+}
+
+std::optional<Size> TextureCache::claimedSize(const std::string& path) {
+  {
+    const std::scoped_lock lock(sizesMutex_);
+    if (const auto known = claimedSizes_.find(path); known != claimedSizes_.end()) {
+      return known->second;
+    }
+  }
+  const auto file = files_.fullPath(path);
+  FileSource header(file ? file->string() : std::string());
+  const auto pixels = lumora::claimedSize(header);
+  std::optional<Size> size;
+  if (pixels) size = Size{static_cast<float>(pixels->first), static_cast<float>(pixels->second)};
+  const std::scoped_lock lock(sizesMutex_);
+  claimedSizes_[path] = size;
+  return size;
+}
+
+void TextureCache::forget(const std::string& path) {
+  entries_.erase(path);
+  const std::scoped_lock lock(sizesMutex_);
+  claimedSizes_.erase(path);
 }
 
 TexturePtr TextureCache::builtIn(const std::string& path) {

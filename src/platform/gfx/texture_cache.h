@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
+#include "platform/core/geometry.h"
 #include "platform/gfx/texture.h"
 
 namespace lumora {
@@ -21,8 +24,13 @@ class TextureCache {
   /// A picture that ships with the app. A missing one is reported and drawn as nothing.
   TexturePtr builtIn(const std::string& path);
 
+  /// The size in pixels that the header of a picture file claims, if decoding would accept it.
+  /// Only the header is read, and only once until the file changes, a failure too. Any thread may
+  /// ask.
+  std::optional<Size> claimedSize(const std::string& path);
+
   /// For a picture that has changed or will not be needed again. Nodes that show it keep it.
-  void forget(const std::string& path) { entries_.erase(path); }
+  void forget(const std::string& path);
 
  private:
   struct Entry {
@@ -35,6 +43,9 @@ class TextureCache {
   Files& files_;
   std::unordered_map<std::string, Entry> entries_;
   std::uint64_t uses_ = 0;
+
+  std::mutex sizesMutex_;
+  std::unordered_map<std::string, std::optional<Size>> claimedSizes_;
 };
 
 }  // namespace lumora

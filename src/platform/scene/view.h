@@ -26,6 +26,8 @@ class View {
 
   /// In points.
   Size visibleSize() const { return visible_; }
+  /// Of the device's screen.
+  float pixelsPerPoint() const { return frame_.height / visible_.height; }
 
  private:
   Size frame_;

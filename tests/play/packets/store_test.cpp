@@ -4,6 +4,7 @@
 #include "packets/store_list.h"
 #include "packets/store_pictures.h"
 #include "platform/gfx/image.h"
+#include "platform/scene/outside_picture.h"
 #include "play/packets/packets_test.h"
 #include "support/network_fixture.h"
 
@@ -288,6 +289,14 @@ TEST_F(Store, AnIconCostsWhatItShowsAndIsLetGoFarOutOfView) {
     }
     pupil.wait(1.5s);
   };
+  const auto shownSizes = [&] {
+    std::vector<Size> sizes;
+    for (const Node* icon : pupil.findAll("icon")) {
+      const auto* picture = dynamic_cast<const OutsidePicture*>(icon);
+      if (picture != nullptr && picture->hasPixels()) sizes.push_back(picture->texture()->size());
+    }
+    return sizes;
+  };
   open(routes::packetStore);
   tapAndWait("paketsoal/lihat_semua.png");
   settle();
@@ -295,9 +304,15 @@ TEST_F(Store, AnIconCostsWhatItShowsAndIsLetGoFarOutOfView) {
   EXPECT_EQ(iconOf("Paket 0")->size(), (Size{135, 190}));
   const int requests = store.requestsFor(SampleStore::icon(0));
 
+  // The popup shows it larger than the card, and as sharp.
+  tapAndWait("Paket 0");
+  settle();
+  EXPECT_THAT(shownSizes(), Contains(Size{238, 337}));
+  tapAndWait(kClose);
+
   swipeUntil("Paket " + std::to_string(kPackets - 1), {0, 800});
   EXPECT_EQ(iconOf("Paket 0"), nullptr);
-  EXPECT_LT(pupil.findAll("icon").size(), kPackets / 2);
+  EXPECT_LT(shownSizes().size(), kPackets / 2);
   swipeUntil("Paket 0", {0, -800});
   ASSERT_NE(iconOf("Paket 0"), nullptr);
   EXPECT_EQ(store.requestsFor(SampleStore::icon(0)), requests);

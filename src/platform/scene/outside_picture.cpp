@@ -1,0 +1,149 @@
+#include "platform/scene/outside_picture.h"
+
+#include <cmath>
+
+#include "platform/core/log.h"
+#include "platform/core/task_pool.h"
+#include "platform/gfx/draw_list.h"
+#include "platform/gfx/texture_cache.h"
+#include "platform/runtime.h"
+#include "platform/storage/files.h"
+
+namespace lumora {
+namespace {
+
+/// How often a picture checks whether it has gone far out of view.
+constexpr Seconds kViewCheck = 1s;
+/// A picture is decoded again only when it is drawn this much larger, so that a size that wavers
+/// by a pixel does not decode it over and over.
+constexpr float kLargerEnough = 1.05F;
+
+class StoredBytes : public PictureBytes {
+ public:
+  explicit StoredBytes(std::filesystem::path file) : file_(std::move(file)) {}
+  std::unique_ptr<ByteSource> open() const override {
+    return std::make_unique<FileSource>(file_.string());
+  }
+
+ private:
+  std::filesystem::path file_;
+};
+
+class HeldBytes : public PictureBytes {
+ public:
+  explicit HeldBytes(std::string bytes) : bytes_(std::move(bytes)) {}
+  std::unique_ptr<ByteSource> open() const override {
+    return std::make_unique<MemorySource>(bytes_);
+  }
+
+ private:
+  std::string bytes_;
+};
+
+bool isLarger(ShownSize wanted, ShownSize had) {
+  return static_cast<float>(wanted.width) > static_cast<float>(had.width) * kLargerEnough ||
+         static_cast<float>(wanted.height) > static_cast<float>(had.height) * kLargerEnough;
+}
+
+}  // namespace
+
+PictureFromOutside PictureFromOutside::stored(std::filesystem::path file, Size claimed) {
+  return {std::make_shared<StoredBytes>(std::move(file)), claimed};
+}
+
+PictureFromOutside PictureFromOutside::held(std::string bytes, Size claimed) {
+  return {std::make_shared<HeldBytes>(std::move(bytes)), claimed};
+}
+
+std::optional<PictureFromOutside> OutsidePicture::downloaded(const std::string& path) {
+  const Files& files = runtime().files();
+  if (!files.isDownloaded(path)) return std::nullopt;
+  const auto claimed = runtime().textures().claimedSize(path);
+  const auto file = files.fullPath(path);
+  if (!claimed || !file) return std::nullopt;
+  return PictureFromOutside::stored(*file, *claimed);
+}
+
+OutsidePicture::OutsidePicture(PictureFromOutside picture, std::string name, std::string standIn,
+                               std::optional<Size> size)
+    : Sprite(std::make_shared<Texture>(Image(1, 1)), std::move(name)),
+      picture_(std::move(picture)),
+      standIn_(std::move(standIn)) {
+  setSize(size.value_or(picture_.claimed));
+}
+
+void OutsidePicture::draw(const Brush& brush) {
+  const ShownSize shown = wanted(brush.list.pixelsPerPoint());
+  const bool idle = decoding_.width == 0;
+  if (idle && !failed_ && shown.width > 0 && shown.height > 0 && isLarger(shown, decoded_)) {
+    decode(shown);
+  }
+  if (hasPixels()) Sprite::draw(brush);
+}
+
+ShownSize OutsidePicture::wanted(float pixelsPerPoint) const {
+  // The scales of the parents that stand still: those that pop in, flip or shrink away pass
+  // through sizes at which the picture is never seen for long.
+  Vec2 scale{std::abs(this->scale().x), std::abs(this->scale().y)};
+  for (const Node* above = parent(); above != nullptr; above = above->parent()) {
+    if (above->isAnimating()) continue;
+    scale = {scale.x * std::abs(above->scale().x), scale.y * std::abs(above->scale().y)};
+  }
+  const auto side = [&](float points, float factor, float claimed) {
+    return static_cast<int>(std::lround(std::min(claimed, points * factor * pixelsPerPoint)));
+  };
+  return {side(width(), scale.x, picture_.claimed.width),
+          side(height(), scale.y, picture_.claimed.height)};
+}
+
+void OutsidePicture::decode(ShownSize shown) {
+  decoding_ = shown;
+  stillWanted_ = std::make_shared<std::atomic<bool>>(true);
+  if (!keepsPixels_) {
+    // Checked from the first request, so that a picture scrolled past before its turn on the
+    // worker is not decoded at all.
+    schedule("let go", kViewCheck, [this] {
+      if (isFarOutOfView()) letGo();
+    });
+  }
+  const auto image = std::make_shared<std::optional<Image>>();
+  runtime().pictureTasks().run(
+      owner(),
+      [image, bytes = picture_.bytes, shown, wanted = stillWanted_] {
+        if (!*wanted) return;
+        const auto source = bytes->open();
+        *image = decodeImage(*source, shown);
+      },
+      [this, image, wanted = stillWanted_] {
+        if (!*wanted) return;
+        show(std::move(*image));
+      });
+}
+
+void OutsidePicture::show(std::optional<Image> image) {
+  const ShownSize shown = std::exchange(decoding_, {});
+  if (!image) return showStandIn();
+  const bool first = !hasPixels();
+  setTexture(std::make_shared<Texture>(std::move(*image)));
+  decoded_ = shown;
+  if (first && onFirstPixels_) onFirstPixels_();
+}
+
+void OutsidePicture::letGo() {
+  unschedule("let go");
+  if (stillWanted_) *stillWanted_ = false;
+  setTexture(std::make_shared<Texture>(Image(1, 1)));
+  decoded_ = {};
+  decoding_ = {};  // Its next drawing decodes it again.
+}
+
+void OutsidePicture::showStandIn() {
+  debugLog("cannot create image %s", picture().c_str());
+  unschedule("let go");
+  failed_ = true;
+  if (standIn_.empty()) return;
+  auto* standIn = add<Sprite>({.at = size().centre()}, standIn_);
+  standIn->setScale(standIn->size().scaleToFit(size()));
+}
+
+}  // namespace lumora
