@@ -94,9 +94,14 @@ void SoalDownloader::BatchDownload(const std::vector<std::string>& paths) {
   remaining_ = paths.size();
   for (const std::string& path : paths) {
     debugLog("download: %s", path.c_str());
-    // Under its own owner, so that the client shares the places for files out among packets.
+    // Under its own owner, so that the client shares the places for files out among packets; and
+    // in the background, so that a trickling packet holds up no other packet's manifest nor the
+    // question data's update.
     services_.http.download(
-        transfers_.owner(), {urlOf(storeAddress_, path), staging_.pathOf(path)},
+        transfers_.owner(),
+        {.url = urlOf(storeAddress_, path),
+         .destination = staging_.pathOf(path),
+         .urgency = Urgency::background},
         [this, self = shared_from_this(), path](const HttpResponse& response) {
           --remaining_;
           response.ok() ? onSuccess(path) : onError(path);

@@ -75,7 +75,7 @@ void StorePictures::fetch(const std::string& path, Source source, Size place) {
     return deliver(path);
   }
   runtime().http().send(
-      lifetime_.owner(), {urlOf(addresses().store, path)},
+      lifetime_.owner(), {.url = urlOf(addresses().store, path), .urgency = Urgency::background},
       [this, path, place](HttpResponse response) {
         if (response.ok()) {
           debugLog("success %s", path.c_str());

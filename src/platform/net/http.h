@@ -11,12 +11,17 @@ namespace lumora {
 
 inline constexpr const char* kJsonContentType = "Content-Type: application/json; charset=utf-8";
 
+/// Whether someone waits for a transfer. What nobody waits for, such as a picture or one of a
+/// packet's files, takes only some of the places, so that the rest never wait behind a trickle.
+enum class Urgency { awaited, background };
+
 struct HttpRequest {
   std::string url;
   /// Whole lines, such as "Accept: text/plain".
   std::vector<std::string> headers = {};
   /// With a body the request is a POST, sent as a form unless a header says otherwise.
   std::optional<std::string> body = {};
+  Urgency urgency = Urgency::awaited;
 };
 
 /// What a file must turn out to be.
@@ -32,6 +37,7 @@ struct FileRequest {
   /// Missing directories are made. The file appears, or replaces its namesake, only when whole.
   std::filesystem::path destination;
   std::optional<Fingerprint> expected = {};
+  Urgency urgency = Urgency::awaited;
 };
 
 struct HttpResponse {
@@ -59,6 +65,11 @@ struct HttpLimits {
   std::chrono::milliseconds timeForFile = std::chrono::minutes(30);
   uint64_t bodyBytes = 8 << 20;
   uint64_t fileBytes = 128 << 20;
+  /// A transfer that brings less than `slowestBytesPerSecond` for `slowFor` on end fails, so that
+  /// a server that sends a byte now and then frees the place within a minute, not half an hour.
+  /// A phone on the slowest network still brings several kilobytes a second.
+  uint64_t slowestBytesPerSecond = 256;
+  std::chrono::seconds slowFor = std::chrono::seconds(60);
 };
 
 }  // namespace lumora

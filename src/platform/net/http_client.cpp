@@ -34,6 +34,12 @@ struct HttpClient::Job {
     return owner.alive() || (plain && plain->body);
   }
 
+  bool isFile() const { return std::holds_alternative<FileRequest>(request); }
+
+  Urgency urgency() const {
+    return std::visit([](const auto& asked) { return asked.urgency; }, request);
+  }
+
   const Owner owner;
   const std::variant<HttpRequest, FileRequest> request;
   const HttpLimits limits;
@@ -68,7 +74,7 @@ class HttpClient::Worker {
   void add(std::shared_ptr<Job> job) {
     {
       const std::scoped_lock lock(mutex_);
-      auto& queue = isFile(*job) ? files_ : bodies_;
+      auto& queue = job->isFile() ? files_ : bodies_;
       queue.push_back(std::move(job));
     }
     curl_multi_wakeup(multi_);
@@ -91,17 +97,30 @@ class HttpClient::Worker {
     }
   }
 
-  static bool isFile(const Job& job) { return std::holds_alternative<FileRequest>(job.request); }
-
-  size_t runningFiles(const Owner* owner = nullptr) const {
-    return std::ranges::count_if(running_, [&](const auto& entry) {
-      const Job& job = *entry.second.job;
-      return isFile(job) && (owner == nullptr || job.owner == *owner);
-    });
+  size_t runningLike(const std::function<bool(const Job&)>& alike) const {
+    return std::ranges::count_if(running_,
+                                 [&](const auto& entry) { return alike(*entry.second.job); });
   }
 
-  /// One that nobody wants any more, so that it ends at once; else the first request into memory
-  /// that has a place; else the first file that has one.
+  bool hasPlace(const Job& job) const {
+    const bool file = job.isFile();
+    if (runningLike([&](const Job& other) { return other.isFile() == file; }) >=
+        (file ? kMaxFiles : kMaxRequests)) {
+      return false;
+    }
+    if (job.urgency() == Urgency::background &&
+        runningLike([&](const Job& other) {
+          return other.isFile() == file && other.urgency() == Urgency::background;
+        }) >= (file ? kMaxBackgroundFiles : kMaxBackgroundRequests)) {
+      return false;
+    }
+    return !file || runningLike([&](const Job& other) {
+                      return other.isFile() && other.owner == job.owner;
+                    }) < kMaxFilesOfOneOwner;
+  }
+
+  /// One that nobody wants any more, so that it ends at once; else the first that somebody waits
+  /// for and that has a place, of the requests into memory first; else the first of the others.
   std::shared_ptr<Job> nextJob() {
     const std::scoped_lock lock(mutex_);
     for (auto* queue : {&bodies_, &files_}) {
@@ -110,11 +129,13 @@ class HttpClient::Worker {
       if (unwanted != queue->end())
         return take(*queue, static_cast<size_t>(unwanted - queue->begin()));
     }
-    const size_t files = runningFiles();
-    if (!bodies_.empty() && running_.size() - files < kMaxRequests) return take(bodies_, 0);
-    if (files >= kMaxFiles) return nullptr;
-    for (size_t at = 0; at < files_.size(); ++at) {
-      if (runningFiles(&files_[at]->owner) < kMaxFilesOfOneOwner) return take(files_, at);
+    for (const Urgency urgency : {Urgency::awaited, Urgency::background}) {
+      for (auto* queue : {&bodies_, &files_}) {
+        for (size_t at = 0; at < queue->size(); ++at) {
+          const Job& job = *(*queue)[at];
+          if (job.urgency() == urgency && hasPlace(job)) return take(*queue, at);
+        }
+      }
     }
     return nullptr;
   }
@@ -142,11 +163,16 @@ class HttpClient::Worker {
     const auto onProgress = [this, job](uint64_t received, uint64_t expected) {
       report(job, received, expected);
     };
-    return std::visit(
+    auto transfer = std::visit(
         [&](const auto& request) {
           return std::make_unique<Transfer>(request, job->limits, onProgress);
         },
         job->request);
+    curl_easy_setopt(transfer->handle(), CURLOPT_LOW_SPEED_LIMIT,
+                     static_cast<long>(job->limits.slowestBytesPerSecond));
+    curl_easy_setopt(transfer->handle(), CURLOPT_LOW_SPEED_TIME,
+                     static_cast<long>(job->limits.slowFor.count()));
+    return transfer;
   }
 
   void endWhatIsOver() {

@@ -22,9 +22,12 @@ class HttpClient {
   /// Requests into memory have places of their own, since a screen waits on them: they go out at
   /// once, whatever the downloads into files are doing. Further ones wait their turn.
   static constexpr size_t kMaxRequests = 6;
-  /// A download may trickle in for as long as a file may take, so the files of one owner leave a
-  /// place to the others.
-  static constexpr size_t kMaxFiles = 4;
+  static constexpr size_t kMaxFiles = 6;
+  /// What nobody waits for leaves places to what somebody does, which also goes first.
+  static constexpr size_t kMaxBackgroundRequests = 4;
+  static constexpr size_t kMaxBackgroundFiles = 4;
+  /// A download may trickle in until it is found too slow, so the files of one owner leave a place
+  /// to the others.
   static constexpr size_t kMaxFilesOfOneOwner = 3;
 
   explicit HttpClient(MainQueue& mainQueue);

@@ -265,6 +265,17 @@ TEST_F(Store, APacketThatTricklesInHoldsUpNeitherTheScreensNorAnotherPacket) {
   EXPECT_THAT(installed(), ElementsAre(SampleStore::packet(2), SampleStore::packet(1)));
 }
 
+TEST_F(Store, APacketThatNeverComesFailsAsAnyOtherOnceFoundTooSlow) {
+  runtime().http().setLimits({.slowestBytesPerSecond = 100, .slowFor = 1s});
+  store.fail(SampleStore::packet(1), Fault::kTrickle);
+  open(routes::packetStore);
+  startInstalling("Paket 1");
+  settle();
+  EXPECT_EQ(pupil.message(), "Perhatian: Soal gagal diunduh!");
+  EXPECT_EQ(store.requestsFor(SampleStore::packet(1)), 4);
+  EXPECT_THAT(installed(), IsEmpty());
+}
+
 TEST_F(Store, AnIconCostsWhatItShowsAndIsLetGoFarOutOfView) {
   constexpr int kPackets = 24;
   std::vector<int> all(kPackets);

@@ -185,6 +185,53 @@ TEST_F(Http, ASlowDownloadLeavesPlacesToScreensAndOtherDownloadsAndGivesThemUpWh
               ElementsAre(Pair("quick/0", "quick answer"), Pair("quick/1", "quick answer")));
 }
 
+TEST_F(Http, WhatSomebodyWaitsForPassesTricklesAndATrickleEndsOnceFoundTooSlow) {
+  server.put("slow", std::string(1000, 's'));
+  server.put("quick", "quick answer");
+  server.fail("slow", Fault::kTrickle);
+  // Pictures and two packets' files, none of which anybody waits for.
+  Lifetime pictures;
+  std::array<Lifetime, 2> packets;
+  for (int i = 0; i < 10; ++i) {
+    http.send(pictures.owner(), {.url = server.url("slow"), .urgency = Urgency::background},
+              [](auto) { ADD_FAILURE(); });
+    for (Lifetime& packet : packets) {
+      http.download(packet.owner(),
+                    {.url = server.url("slow"),
+                     .destination = directory.path() / "slow" / std::to_string(i),
+                     .urgency = Urgency::background},
+                    [](auto) { ADD_FAILURE(); });
+    }
+  }
+  constexpr int kTrickles = HttpClient::kMaxBackgroundRequests + HttpClient::kMaxBackgroundFiles;
+  runUntil([&] { return server.requestsFor("slow") == kTrickles; });
+
+  // Manifests and files of the question data, which a pupil waits for.
+  int done = 0;
+  const auto count = [&](const HttpResponse& response) { done += response.ok(); };
+  for (int i = 0; i < 2; ++i) {
+    http.send(Owner::process(), {server.url("quick")}, count);
+    http.download(Owner::process(), {server.url("quick"), directory.path() / std::to_string(i)},
+                  count);
+  }
+  runUntil([&] { return done == 4; });
+  EXPECT_EQ(server.requestsFor("slow"), kTrickles);
+  pictures.end();
+  for (Lifetime& packet : packets) packet.end();
+  runUntil([&] { return !http.busy(); });
+
+  // The most patient trickle still ends, and fails as any other.
+  http.setLimits({.slowestBytesPerSecond = 100, .slowFor = 1s});
+  for (const bool file : {false, true}) {
+    const HttpResponse response =
+        file ? download({server.url("slow"), directory.path() / "trickled"})
+             : send({server.url("slow")});
+    EXPECT_FALSE(response.ok());
+    EXPECT_THAT(response.body, IsEmpty());
+  }
+  EXPECT_FALSE(std::filesystem::exists(directory.path() / "trickled"));
+}
+
 TEST_F(Http, ShuttingDownDropsAStalledTransfer) {
   server.put("slow", "slow answer");
   server.fail("slow", Fault::kStall);
