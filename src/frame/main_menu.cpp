@@ -2,12 +2,15 @@
 
 #include "frame/admob_helper.h"
 #include "frame/backdrop.h"
+#include "frame/catalogue.h"
+#include "frame/data_error.h"
 #include "frame/dialog.h"
 #include "frame/look.h"
 #include "frame/motions.h"
 #include "frame/sounds.h"
 #include "platform/audio/audio.h"
 #include "platform/core/random.h"
+#include "platform/gfx/texture_cache.h"
 
 namespace lumora {
 namespace {
@@ -37,6 +40,23 @@ MainMenu::MainMenu() {
 
   audio().setMusicVolume(kMusicVolume);
   run(wait(kEntryDelay), call([this] { playIntroSounds(); }));
+  prepareCataloguePictures();
+}
+
+void MainMenu::prepareCataloguePictures() {
+  // The class and subject buttons that the hub, the try-outs and the reports open with: decoded
+  // while the menu shows, they hold no frame there.
+  std::vector<std::string> pictures;
+  try {
+    for (const ClassEntry& entry : readCatalogue(runtime().files())) {
+      pictures.insert(pictures.end(), {entry.button, entry.buttonOn, entry.buttonOff});
+      for (const LevelEntry& level : entry.levels) pictures.push_back(level.icon);
+    }
+  } catch (const DataError&) {
+    return;  // The screen that needs the catalogue says so.
+  }
+  runtime().textures().prepare(runtime().pictureTasks(), std::move(pictures), Owner::process(),
+                               [] {});
 }
 
 void MainMenu::addTitle() {

@@ -17,6 +17,7 @@ class MainMenu : public Screen {
   void addTitle();
   void addCharacters();
   void addBranchButtons();
+  static void prepareCataloguePictures();
   void addExitPanel();
   void playIntroSounds();
   static void playSubtitleVoice();

@@ -1,6 +1,7 @@
 #include "frame/screen.h"
 
 #include "platform/core/main_queue.h"
+#include "platform/gfx/texture_cache.h"
 #include "platform/scene/color_layer.h"
 #include "platform/scene/director.h"
 #include "platform/ui/message_box.h"
@@ -9,6 +10,13 @@ namespace lumora {
 
 void goTo(SceneFactory route, Transition transition) {
   runtime().director().replaceScene(std::move(route), transition);
+}
+
+void goTo(SceneFactory route, Transition transition, std::vector<std::string> pictures) {
+  const auto decoded = std::make_shared<bool>(false);
+  runtime().textures().prepare(runtime().pictureTasks(), std::move(pictures), Owner::process(),
+                               [decoded] { *decoded = true; });
+  runtime().director().replaceScene(std::move(route), transition, [decoded] { return *decoded; });
 }
 
 void goTo(SceneFactory route, PrevScene from) {

@@ -30,6 +30,9 @@ class Screen : public Scene {
 
 /// Changes the screen at the end of this frame, and leaves `MyHelper::prevScene` as it is.
 void goTo(SceneFactory route, Transition transition = {});
+/// The same, once `pictures` are decoded on a worker, so that building the next screen holds no
+/// frame: the screen stays as it is, taking no input, for the few frames that takes.
+void goTo(SceneFactory route, Transition transition, std::vector<std::string> pictures);
 /// Changes the screen at the end of this frame, and tells the next one where the pupil came from.
 void goTo(SceneFactory route, PrevScene from);
 

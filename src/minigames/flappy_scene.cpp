@@ -1,5 +1,7 @@
 #include "minigames/flappy_scene.h"
 
+#include <utility>
+
 #include <array>
 
 #include "frame/admob_helper.h"
@@ -64,11 +66,29 @@ FlappyScene::FlappyScene() {
   });
 }
 
+int FlappyScene::nextSky = 0;
+
+namespace {
+
+std::string skyPicture(int sky, const char* distance) {
+  return "flappy/bg" + MyHelper::ToString(sky) + distance + ".png";
+}
+
+}  // namespace
+
+std::vector<std::string> FlappyScene::nextRoundPictures() {
+  nextSky = random().integer(1, kSkies.size());
+  std::vector<std::string> pictures = {"flappy/title.png", "flappy/tap-to-play.png",
+                                       "flappy/obstacle.png"};
+  for (const auto& distance : kDistances) pictures.push_back(skyPicture(nextSky, distance.letter));
+  return pictures;
+}
+
 void FlappyScene::addScenery() {
-  const int variant = random().integer(1, kSkies.size());
+  const int variant = nextSky != 0 ? std::exchange(nextSky, 0) : random().integer(1, kSkies.size());
   add<ColorLayer>({}, kSkies[variant - 1], size());
   for (const auto& [letter, speed, z] : kDistances) {
-    const std::string picture = "flappy/bg" + MyHelper::ToString(variant) + letter + ".png";
+    const std::string picture = skyPicture(variant, letter);
     Node* copies = add<Node>({.z = z});
     const float period = copies->add<Sprite>({.anchor = anchor::kBottomLeft}, picture)->width();
     copies->add<Sprite>({.at = Vec2{period, 0}, .anchor = anchor::kBottomLeft}, picture);
@@ -161,7 +181,7 @@ void FlappyScene::showPanel(int best) {
 }
 
 void FlappyScene::replayClick() {
-  goTo(routes::beeGame, gameFade());
+  goTo(routes::beeGame, gameFade(), nextRoundPictures());
 }
 
 void FlappyScene::onBack() {

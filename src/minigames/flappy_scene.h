@@ -11,6 +11,10 @@ class FlappyScene : public GameScreen {
   static ScenePtr createScene() { return std::make_unique<FlappyScene>(); }
   FlappyScene();
 
+  /// Draws the sky of the next round now, so that its pictures, and the game's, can be decoded
+  /// before it is built.
+  static std::vector<std::string> nextRoundPictures();
+
  private:
   struct Scenery {
     Node* copies;
@@ -29,6 +33,8 @@ class FlappyScene : public GameScreen {
   void crash();
   void showPanel(int best);
   static void replayClick();
+  /// Of the next round, once drawn; 0 until then.
+  static int nextSky;
   void onBack() override;
 
   std::vector<Scenery> scenery_;

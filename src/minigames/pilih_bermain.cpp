@@ -9,8 +9,10 @@
 #include "frame/motions.h"
 #include "frame/routes.h"
 #include "frame/sounds.h"
+#include "minigames/flappy_scene.h"
 #include "minigames/game_screen.h"
 #include "platform/audio/audio.h"
+#include "platform/storage/files.h"
 #include "platform/ui/scroll_view.h"
 
 namespace lumora {
@@ -20,13 +22,20 @@ struct Game {
   const char* title;
   const char* voice;
   ScenePtr (*route)();
+  /// What it shows as it opens: large pictures, decoded before the chooser fades out.
+  std::vector<std::string> (*pictures)();
 };
 
+std::vector<std::string> picturesOf(std::string_view folder) {
+  return runtime().files().builtInFilesIn(folder, ".png");
+}
+
 constexpr std::array<Game, 4> kGames{{
-    {"BASKET BALL", "sound/basket.mp3", routes::basketball},
-    {"FLAPPY BEE", "sound/flappybee.mp3", routes::beeGame},
-    {"SQUIRREL JUMP", "sound/squirrel_jump.mp3", routes::squirrelGame},
-    {"CRAZY SOCCER", nullptr, routes::soccer},
+    {"BASKET BALL", "sound/basket.mp3", routes::basketball, [] { return picturesOf("basket"); }},
+    {"FLAPPY BEE", "sound/flappybee.mp3", routes::beeGame, FlappyScene::nextRoundPictures},
+    {"SQUIRREL JUMP", "sound/squirrel_jump.mp3", routes::squirrelGame,
+     [] { return picturesOf("birdclimb"); }},
+    {"CRAZY SOCCER", nullptr, routes::soccer, [] { return picturesOf("soccer"); }},
 }};
 
 /// That of the design less its margins, so that the rows stay centred on a wider screen.
@@ -71,7 +80,7 @@ void PilihBermain::buttonClick(std::size_t game) {
     if (kGames[game].voice != nullptr) audio().play(kGames[game].voice);
     return scene;
   };
-  goTo(openGame, gameFade());
+  goTo(openGame, gameFade(), kGames[game].pictures());
 }
 
 void PilihBermain::homeClick() {

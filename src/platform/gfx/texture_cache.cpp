@@ -1,5 +1,8 @@
 #include "platform/gfx/texture_cache.h"
 
+#include <algorithm>
+
+#include "platform/core/task_pool.h"
 #include "platform/storage/files.h"
 
 namespace lumora {
@@ -37,10 +40,42 @@ TexturePtr TextureCache::find(const std::string& path) {
     return nullptr;
   }
 
-  trim();
   auto texture = std::make_shared<Texture>(std::move(*image));
-  entries_[path] = {texture, ++uses_};
+  keep(path, texture);
   return texture;
+}
+
+void TextureCache::keep(const std::string& path, TexturePtr texture) {
+  trim();
+  entries_[path] = {std::move(texture), ++uses_};
+}
+
+void TextureCache::prepare(TaskPool& worker, std::vector<std::string> paths, Owner owner,
+                           std::function<void()> ready) {
+  std::ranges::sort(paths);
+  paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+  std::erase_if(paths, [&](const std::string& path) { return entries_.contains(path); });
+  using Decoded = std::vector<std::pair<std::string, std::optional<Image>>>;
+  const auto decoded = std::make_shared<Decoded>();
+  worker.run(
+      Owner::process(),
+      [this, decoded, paths = std::move(paths)] {
+        for (const std::string& path : paths) {
+          const auto bytes = claimedSize(path) ? files_.read(path) : std::nullopt;
+          decoded->emplace_back(path, bytes ? decodeImage(*bytes) : std::nullopt);
+        }
+      },
+      [this, decoded, owner = std::move(owner), ready = std::move(ready)] {
+        for (auto& [path, image] : *decoded) {
+          if (entries_.contains(path)) continue;
+          if (image) {
+            keep(path, std::make_shared<Texture>(std::move(*image)));
+          } else {
+            entries_[path] = {nullptr, ++uses_};
+          }
+        }
+        if (owner.alive()) ready();
+      });
 }
 
 std::optional<Size> TextureCache::claimedSize(const std::string& path) {

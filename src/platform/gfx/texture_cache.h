@@ -1,17 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/core/geometry.h"
+#include "platform/core/lifetime.h"
 #include "platform/gfx/texture.h"
 
 namespace lumora {
 
 class Files;
+class TaskPool;
 
 /// Decodes each picture file once, and keeps a bounded stock of those that no node shows any more.
 class TextureCache {
@@ -23,6 +27,12 @@ class TextureCache {
 
   /// A picture that ships with the app. A missing one is reported and drawn as nothing.
   TexturePtr builtIn(const std::string& path);
+
+  /// Decodes on `worker` those of `paths` that are not at hand, and then calls `ready` on the main
+  /// thread if `owner` is still alive, so that a screen built after it takes no time to decode its
+  /// pictures. They are kept as the ones used last.
+  void prepare(TaskPool& worker, std::vector<std::string> paths, Owner owner,
+               std::function<void()> ready);
 
   /// The size in pixels that the header of a picture file claims, if decoding would accept it.
   /// Only the header is read, and only once until the file changes, a failure too. Any thread may
@@ -39,6 +49,7 @@ class TextureCache {
   };
 
   void trim();
+  void keep(const std::string& path, TexturePtr texture);
 
   Files& files_;
   std::unordered_map<std::string, Entry> entries_;

@@ -16,9 +16,9 @@ Director::Director() : messageBox_(overlay_.add<MessageBox>({.z = 1})) {}
 
 Director::~Director() = default;
 
-void Director::replaceScene(SceneFactory next, Transition transition) {
+void Director::replaceScene(SceneFactory next, Transition transition, std::function<bool()> ready) {
   if (request_) return;
-  request_ = {std::move(next), transition};
+  request_ = {std::move(next), transition, std::move(ready)};
   if (scene_) scene_->retire();
 }
 
@@ -27,7 +27,7 @@ void Director::endFrame(Seconds dt) {
   if (transitionTime_ + kTimeSlack >= transition_.duration) outgoing_.reset();
   removed_.clear();
 
-  if (request_) {
+  if (request_ && (!request_->ready || request_->ready())) {
     const Request request = *std::exchange(request_, std::nullopt);
     transition_ = request.transition;
     transitionTime_ = {};

@@ -14,9 +14,11 @@ class Director {
   Director();
   ~Director();
 
-  /// Has `next` build the following scene at the end of this frame. The first request wins: from
-  /// it on, the running scene takes no input and whatever it still had going on is dropped.
-  void replaceScene(SceneFactory next, Transition transition = {});
+  /// Has `next` build the following scene at the end of this frame, or of the first frame after
+  /// it in which `ready` is true. The first request wins: from it on, the running scene takes no
+  /// input and whatever it still had going on is dropped, though it is still shown.
+  void replaceScene(SceneFactory next, Transition transition = {},
+                    std::function<bool()> ready = {});
 
   /// Null before the first frame.
   Scene* scene() const { return scene_.get(); }
@@ -51,6 +53,7 @@ class Director {
   struct Request {
     SceneFactory next;
     Transition transition;
+    std::function<bool()> ready;
   };
 
   Node* inputRoot();

@@ -96,6 +96,23 @@ std::optional<fs::path> Files::fullPath(std::string_view relative) const {
   return builtIn ? builtIn : downloaded;
 }
 
+std::vector<std::string> Files::builtInFilesIn(std::string_view folder,
+                                               std::string_view ending) const {
+  std::vector<std::string> found;
+  for (const fs::path& root : assetRoots_) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(root / folder, error)) {
+      const std::string name = entry.path().filename().string();
+      if (entry.is_regular_file() && name.ends_with(ending)) {
+        found.push_back(std::string(folder) + "/" + name);
+      }
+    }
+  }
+  std::ranges::sort(found);
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
+}
+
 std::optional<fs::path> Files::builtInPath(std::string_view relative) const {
   for (const fs::path& root : assetRoots_) {
     if (auto file = fileIn(root, relative)) return file;

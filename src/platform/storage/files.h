@@ -58,6 +58,9 @@ class Files {
   /// cached or held by anyone, the same pointer comes back, so a reader can cache on it.
   std::shared_ptr<const Variant> propertyList(std::string_view relative) const;
 
+  /// The relative paths of the shipped assets in `folder` whose names end in `ending`, in order.
+  std::vector<std::string> builtInFilesIn(std::string_view folder, std::string_view ending) const;
+
   /// The same lookups among the shipped assets alone, whatever shadows them.
   std::optional<std::filesystem::path> builtInPath(std::string_view relative) const;
   std::shared_ptr<const Variant> builtInPropertyList(std::string_view relative) const;
