@@ -114,6 +114,20 @@ double residentMegabytes() {
   return resident * getpagesize() / (1 << 20);
 }
 
+double resetPeakMegabytes() {
+  const double now = residentMegabytes();
+  std::ofstream("/proc/self/clear_refs") << "5";
+  return now;
+}
+
+double peakMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;  // In kB.
+  }
+  return 0;
+}
+
 double measuredApart(const std::function<double()>& measure) {
   auto* shared = static_cast<double*>(
       mmap(nullptr, sizeof(double), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));

@@ -42,6 +42,10 @@ void reportFrameBudget(const std::string& what, const std::vector<double>& times
 double longestFrameUntil(Device& device, const std::function<bool()>& done);
 
 double residentMegabytes();
+/// Starts the count of the most memory resident at once anew, from what is resident now.
+double resetPeakMegabytes();
+/// The most memory resident at once since the count began.
+double peakMegabytes();
 
 /// What `measure` gives in a copy of this process, of which nothing stays behind here.
 double measuredApart(const std::function<double()>& measure);

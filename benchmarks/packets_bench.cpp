@@ -3,6 +3,7 @@
 
 #include "bench.h"
 #include "driver/sample_store.h"
+#include "frame/catalogue.h"
 #include "frame/my_helper.h"
 #include "frame/routes.h"
 #include "packets/packet_downloads.h"
@@ -11,7 +12,11 @@
 #include "platform/gfx/texture.h"
 #include "platform/net/http_client.h"
 #include "platform/scene/director.h"
+#include "platform/scene/outside_picture.h"
 #include "platform/scene/sprite.h"
+#include "platform/storage/files.h"
+#include "support/jpeg_file.h"
+#include "tryout/hasil_xml.h"
 
 namespace lumora::bench {
 namespace {
@@ -112,12 +117,10 @@ const Benchmark hugeIcons("store of huge icons", [] {
   for (int packet = 0; packet < kPackets; ++packet) store.put(SampleStore::icon(packet), picture);
   launch(device, pupil);
 
-  const double before = residentMegabytes();
-  double most = 0;
+  const double before = resetPeakMegabytes();
   const auto look = [&] {
     pupil.waitForNetwork(0.1s);
     device.draw();
-    most = std::max(most, residentMegabytes() - before);
   };
   openStore(pupil);
   pupil.tap("paketsoal/lihat_semua.png");
@@ -128,8 +131,88 @@ const Benchmark hugeIcons("store of huge icons", [] {
     look();
   }
   if (!pupil.canTap(last)) throw std::runtime_error("the list did not reach its end");
-  report("489 icons of 4096 x 4096 px scrolled through, most memory above the menu's", most, 150,
-         "MB");
+  report("489 icons of 4096 x 4096 px scrolled through, peak memory above the menu's",
+         peakMegabytes() - before, 150, "MB");
+});
+
+/// A picture of `side` x `side` px in soft bands, as a PNG small enough to come into memory.
+std::string bandedPng(int side) {
+  Image banded(side, side);
+  for (int y = 0; y < side; ++y) {
+    const Pixel band{static_cast<std::uint8_t>(y * 255 / side), 60, 40, 255};
+    std::fill_n(&banded.at(0, y), side, band);
+  }
+  return encodePng(banded);
+}
+
+/// A photo-like picture of `side` x `side` px, as a camera's JPEG.
+std::string photoJpeg(int side) {
+  return test::jpegFile(side, side, test::JpegInks::colour, false, [&](int y, unsigned char* row) {
+    for (int x = 0; x < side; ++x) {
+      row[x * 3] = static_cast<unsigned char>(x * 255 / side);
+      row[x * 3 + 1] = static_cast<unsigned char>(y * 255 / side);
+      row[x * 3 + 2] = static_cast<unsigned char>((x ^ y) & 0xFF);
+    }
+  });
+}
+
+/// The most memory that fetching and decoding one store card's icon adds to the peak before it.
+double peakOfOneIcon(const std::string& picture) {
+  Device device;
+  Pupil pupil(device);
+  SampleStore store;
+  store.stock(1, {{0}});
+  store.put(SampleStore::icon(0), picture);
+  store.fail(SampleStore::icon(0), test::TestServer::Fault::kStall);
+  launch(device, pupil);
+  pupil.open(routes::packetStore, 0s);
+  pupil.waitUntil([&] { return pupil.sees("Rak 0"); }, "the store");
+  pupil.wait(1s);
+
+  const double before = resetPeakMegabytes();
+  store.heal();
+  const auto shown = [&] {
+    for (const Node* icon : pupil.findAll("icon")) {
+      const auto* decoded = dynamic_cast<const OutsidePicture*>(icon);
+      if (decoded != nullptr && decoded->hasPixels()) return true;
+    }
+    return false;
+  };
+  pupil.waitUntil(shown, "the icon");
+  return peakMegabytes() - before;
+}
+
+const Benchmark oneHugeIcon("one huge icon", [] {
+  report("a store card's PNG of 4096 x 4096 px, peak memory above the one before",
+         peakOfOneIcon(bandedPng(4096)), 24, "MB");
+  report("a store card's JPEG of 4096 x 4096 px, peak memory above the one before",
+         peakOfOneIcon(photoJpeg(4096)), 24, "MB");
+});
+
+const Benchmark reviewOfNoPicture("review naming a file that is no picture", [] {
+  constexpr int kQuestions = 200;
+  const std::string named = "paket/0/gambar/besar.png";
+  Device device;
+  Pupil pupil(device);
+  launch(device, pupil);
+  const auto file = runtime().files().writablePath() / named;
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file).close();
+  std::filesystem::resize_file(file, 128U << 20U);
+
+  const Files& files = runtime().files();
+  const SoalPlist questions = readQuestions(files, readClass(files, 0).level(2).questionFile);
+  HasilXml result;
+  for (int index = 0; index < kQuestions; ++index) {
+    Question question = questions.at(index % questions.size());
+    question.image = named;
+    result.addAnswered(question, question.answers[index % 3 == 0 ? 1 : 0]);
+  }
+  runtime().director().replaceScene(
+      [document = result.subjectDocument()] { return routes::review(document, ""); });
+  const double longest = longestFrameUntil(device, [&] { return pupil.sees("Pembahasan"); });
+  report("longest frame while a review of 200 questions naming a 128 MB file opens", longest, 16,
+         "ms");
 });
 
 const Benchmark hugePictures("packet of huge pictures", [] {

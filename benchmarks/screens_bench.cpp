@@ -3,9 +3,17 @@
 #include "frame/catalogue.h"
 #include "frame/my_helper.h"
 #include "frame/routes.h"
+#include "minigames/basket.h"
+#include "minigames/bird_climb.h"
+#include "minigames/flappy_scene.h"
+#include "minigames/pilih_bermain.h"
+#include "minigames/soccer.h"
 #include "packets/packet_downloads.h"
+#include "platform/scene/director.h"
+#include "practice/stage.h"
 #include "tryout/hasil_xml.h"
 #include "tryout/riwayat_xml.h"
+#include "tryout/ujian.h"
 
 namespace lumora::bench {
 namespace {
@@ -69,6 +77,47 @@ const Benchmark building("screen building", [] {
     slowest = std::max(slowest, {percentile(times, 50), name});
   }
   report("slowest with its pictures loaded: " + slowest.second, slowest.first, 12, "ms");
+});
+
+const Benchmark coldScreens("cold screens", [] {
+  Device device;
+  Pupil pupil(device);
+  launch(device, pupil);
+  std::pair<double, std::string> longest;
+  const auto opening = [&](const std::string& name, const std::string& tapped,
+                           const std::function<bool()>& shown) {
+    pupil.tap(tapped);
+    longest = std::max(
+        longest,
+        {longestFrameUntil(device, [&] { return shown() && !runtime().director().isChanging(); }),
+         name});
+    pupil.wait(1s);
+  };
+  const auto is = [&]<class Screen>(Screen*) {
+    return [&] { return dynamic_cast<const Screen*>(&pupil.screen()) != nullptr; };
+  };
+  opening("class hub", "mainmenu/btn_mulai.png", is(static_cast<Stage*>(nullptr)));
+  pupil.open(routes::mainMenu);
+  opening("try-out list", "mainmenu/b_ujian.png", is(static_cast<Ujian*>(nullptr)));
+  pupil.open(routes::mainMenu);
+  opening("game chooser", "mainmenu/b_mainGame.png", is(static_cast<PilihBermain*>(nullptr)));
+  const std::tuple<const char*, const char*, std::function<bool()>> games[] = {
+      {"basketball", "game/game1.png", is(static_cast<Basket*>(nullptr))},
+      {"squirrel", "game/game3.png", is(static_cast<BirdClimb*>(nullptr))},
+      {"soccer", "game/game4.png", is(static_cast<Soccer*>(nullptr))},
+      {"bee", "game/game2.png", is(static_cast<FlappyScene*>(nullptr))},
+  };
+  for (const auto& [name, button, shown] : games) {
+    // By way of the menu, which turns the device upright again after a game.
+    pupil.open(routes::mainMenu);
+    pupil.wait(1.5s);
+    pupil.tap("mainmenu/b_mainGame.png");
+    pupil.waitFor<PilihBermain>();
+    pupil.wait(1s);
+    while (!pupil.canTap(button)) pupil.drag({384, 300}, {384, 700}, 0.3s, 1s);
+    opening(name, button, shown);
+  }
+  report("longest frame of a first opening: " + longest.second, longest.first, 16, "ms");
 });
 
 }  // namespace

@@ -21,7 +21,7 @@ namespace {
 constexpr const char* kStandIn = "temp.png";
 /// A picture's file up to this size is kept as it came; a larger one is worth decoding once to
 /// keep a smaller file of it.
-constexpr std::size_t kKeptAsItCame = 256U << 10U;
+constexpr std::size_t kKeptAsItCame = 16U << 10U;
 
 /// The fewest pixels of a picture of `claimed` that still cover `place` on both sides.
 ShownSize covering(Size claimed, Size place) {

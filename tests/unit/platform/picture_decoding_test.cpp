@@ -1,9 +1,4 @@
-// libjpeg's header expects these to be there already.
-#include <cstddef>
-#include <cstdio>
-
 #include <gmock/gmock.h>
-#include <jpeglib.h>
 #include <png.h>
 
 #include <cmath>
@@ -12,6 +7,7 @@
 #include <functional>
 
 #include "platform/gfx/image.h"
+#include "support/jpeg_file.h"
 
 namespace lumora {
 namespace {
@@ -63,7 +59,7 @@ Pixel fromInks(const std::array<std::uint8_t, 4>& inks) {
 }
 
 // --- Writers of the fixtures, with libpng and libjpeg themselves, so that every kind of file that
-// a server might send can be made here.
+// a server might send can be made.
 
 void appendPng(png_structp png, png_bytep data, std::size_t size) {
   static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<char*>(data), size);
@@ -144,49 +140,28 @@ enum class JpegKind { colour, grey, cmyk, progressive };
 
 /// The JPEG of the test picture in `kind`, and the picture before it was compressed.
 std::pair<std::string, Image> writeJpeg(JpegKind kind) {
-  jpeg_compress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = kWidth;
-  info.image_height = kHeight;
-  info.input_components = kind == JpegKind::grey ? 1 : kind == JpegKind::cmyk ? 4 : 3;
-  info.in_color_space = kind == JpegKind::grey   ? JCS_GRAYSCALE
-                        : kind == JpegKind::cmyk ? JCS_CMYK
-                                                 : JCS_RGB;
-  jpeg_set_defaults(&info);  // CMYK is written with Adobe's marker.
-  jpeg_set_quality(&info, 95, TRUE);
-  if (kind == JpegKind::progressive) jpeg_simple_progression(&info);
-  jpeg_start_compress(&info, TRUE);
-
   Image held(kWidth, kHeight);
-  std::vector<unsigned char> row(static_cast<std::size_t>(kWidth) * info.input_components);
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      const Pixel pixel = straightAt(x, y, false);
-      unsigned char* at = &row[static_cast<std::size_t>(x) * info.input_components];
-      if (kind == JpegKind::grey) {
-        at[0] = greyOf(pixel);
-        held.at(x, y) = {greyOf(pixel), greyOf(pixel), greyOf(pixel), 255};
-      } else if (kind == JpegKind::cmyk) {
-        const auto inks = inksAt(x, y);
-        std::copy(inks.begin(), inks.end(), at);
-        held.at(x, y) = fromInks(inks);
-      } else {
-        std::copy_n(&pixel.red, 3, at);
-        held.at(x, y) = pixel;
-      }
-    }
-    JSAMPROW rows[] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  std::string bytes(reinterpret_cast<char*>(buffer), size);
-  std::free(buffer);  // NOLINT(cppcoreguidelines-no-malloc): libjpeg allocated it.
+  const auto inks = kind == JpegKind::grey   ? test::JpegInks::grey
+                    : kind == JpegKind::cmyk ? test::JpegInks::cmyk
+                                             : test::JpegInks::colour;
+  std::string bytes = test::jpegFile(
+      kWidth, kHeight, inks, kind == JpegKind::progressive, [&](int y, unsigned char* row) {
+        for (int x = 0; x < kWidth; ++x) {
+          const Pixel pixel = straightAt(x, y, false);
+          unsigned char* at = &row[static_cast<std::size_t>(x) * static_cast<int>(inks)];
+          if (kind == JpegKind::grey) {
+            at[0] = greyOf(pixel);
+            held.at(x, y) = {greyOf(pixel), greyOf(pixel), greyOf(pixel), 255};
+          } else if (kind == JpegKind::cmyk) {
+            const auto cmyk = inksAt(x, y);
+            std::copy(cmyk.begin(), cmyk.end(), at);
+            held.at(x, y) = fromInks(cmyk);
+          } else {
+            std::copy_n(&pixel.red, 3, at);
+            held.at(x, y) = pixel;
+          }
+        }
+      });
   return {bytes, held};
 }
 
