@@ -34,43 +34,6 @@ void addQuestionFiles(const std::shared_ptr<const Variant>& catalogue,
   }
 }
 
-/// Fifty pages of the grid. Each question costs the grid, the report and the settings store.
-constexpr size_t kMostQuestions = 1000;
-/// Each answer has a button, and each button a numbered mark of its place.
-constexpr size_t kMostAnswers = 6;
-/// In bytes. The longest of the app's own questions has some 230 and its answers some 50; a card
-/// scrolls, but every question of a try-out is stored again with each attempt.
-constexpr size_t kLongestQuestion = 1000;
-constexpr size_t kLongestAnswer = 250;
-constexpr size_t kMostTextInPacket = 512 << 10;
-constexpr size_t kLongestPath = 255;
-
-/// Counts the texts of a packet against the bounds of each and of all together.
-class TextBudget {
- public:
-  bool takes(const Variant& value, size_t longest) {
-    if (!value.isString()) return true;
-    const size_t size = value.asString().size();
-    taken_ += size;
-    return size <= longest && taken_ <= kMostTextInPacket;
-  }
-
-  bool takesAnswer(const Variant& answer) {
-    if (!answer.isMap()) return takes(answer, kLongestAnswer);
-    return takes(answer["teks"], kLongestAnswer) && takes(answer["image"], kLongestPath);
-  }
-
-  bool takesQuestion(const Variant& question) {
-    const VariantList& wrong = question["jawaban"].asList();
-    return wrong.size() < kMostAnswers && takes(question["pertanyaan"], kLongestQuestion) &&
-           takes(question["image"], kLongestPath) && takesAnswer(question["jawaban_benar"]) &&
-           std::ranges::all_of(wrong, [this](const Variant& each) { return takesAnswer(each); });
-  }
-
- private:
-  size_t taken_ = 0;
-};
-
 /// Where the app keeps the writable directory's own order, and the pictures that the pupil made.
 bool isBookkeeping(const std::string& path) {
   return ("/" + path).find("/.") != std::string::npos || clash(path, "sertifikat") ||
@@ -78,17 +41,6 @@ bool isBookkeeping(const std::string& path) {
 }
 
 }  // namespace
-
-bool fitsOnCards(const Variant& packet) {
-  const VariantList& questions = packet["data_soal"].asList();
-  TextBudget budget;
-  return questions.size() <= kMostQuestions &&
-         budget.takes(packet["nama_mapel"], kLongestPacketText) &&
-         budget.takes(packet["penulis"], kLongestPacketText) &&
-         budget.takes(packet["icon"], kLongestPath) &&
-         std::ranges::all_of(questions,
-                             [&](const Variant& each) { return budget.takesQuestion(each); });
-}
 
 PacketRules::PacketRules(const Files& files, const std::vector<std::string>& installedPackets)
     : files_(files), questionData_{kCatalogueFile, kAssetManifestFile} {

@@ -20,10 +20,6 @@ struct PaketManifest {
   std::vector<std::string> files;
 };
 
-/// Whether a parsed packet file stays within what the screens can show: a count of questions that a
-/// grid can page through, and texts that a card, a row and a stored result can hold.
-bool fitsOnCards(const Variant& packet);
-
 /// The limits of what a server may put into the writable directory in the name of a packet.
 class PacketRules {
  public:

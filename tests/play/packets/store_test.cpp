@@ -64,17 +64,28 @@ TEST_F(Store, AManifestMayTakeNoFileOfTheAppsOrOfAnotherPacket) {
   EXPECT_TRUE(pupil.sees("Paket 0"));
 }
 
-TEST_F(Store, APacketTooLargeForItsCardsIsRefused) {
+TEST_F(Store, APacketThatCannotBePlayedOrIsTooLargeForItsCardsIsRefused) {
   const auto question = [](std::string text, int wrong = 3) {
     return VariantMap{{"pertanyaan", std::move(text)},
                       {"jawaban", VariantList(wrong, VariantMap{{"teks", "b"}})},
                       {"jawaban_benar", "a"}};
+  };
+  const auto with = [&](const std::string& key, Variant value) {
+    VariantMap changed = question("?");
+    changed[key] = std::move(value);
+    return changed;
   };
   const VariantList packets[] = {
       {question(std::string(2 << 20, '<'))},
       VariantList(1001, question("")),
       VariantList(1000, question(std::string(600, 'a'))),
       {question("?", 6)},
+      // A card cannot read its answers.
+      {question("?"), with("jawaban", VariantList{"b", "c"})},
+      {question("?"), with("jawaban", "b")},
+      // Tiny texts, but past the bounds on tags and on bytes that the parsed file would need.
+      VariantList(1000, with("catatan", VariantList(130, true))),
+      {with("catatan", std::string(4'200'000, 'x'))},
   };
   for (const VariantList& questions : packets) {
     store.put(SampleStore::packet(1),

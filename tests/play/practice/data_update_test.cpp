@@ -9,6 +9,7 @@
 #include "frame/routes.h"
 #include "platform/net/sha256.h"
 #include "platform/storage/files.h"
+#include "platform/storage/property_list.h"
 #include "play/app_test.h"
 #include "practice/level.h"
 #include "practice/update_offer.h"
@@ -17,6 +18,13 @@ namespace lumora::test {
 namespace {
 
 using Fault = TestServer::Fault;
+
+std::string repeated(const std::string& piece, size_t times) {
+  std::string whole;
+  whole.reserve(piece.size() * times);
+  for (size_t i = 0; i < times; ++i) whole += piece;
+  return whole;
+}
 
 /// What the calling thread itself spends, whatever else the machine is doing.
 double mainThreadMilliseconds(const std::function<void()>& work) {
@@ -140,13 +148,41 @@ TEST_F(DataUpdate, DataThatCannotBeReadFailsTheUpdateAndIsOfferedAgain) {
   const std::string catalogueFile = kCatalogueFile;
   const std::string questionFile = "soal/paket4/ipa.plist";
   const VariantList withoutKey{VariantMap{{"nama", "x"}, {"soal", VariantList()}}};
+  const VariantList questions = parsePropertyList(served(questionFile)).value().asList();
+  const auto withQuestions = [&](std::function<void(VariantList&)> change) {
+    VariantList changed = questions;
+    change(changed);
+    return toPropertyList(changed);
+  };
+  const auto withQuestion = [&](const std::string& key, Variant value) {
+    return withQuestions([&](VariantList& list) {
+      VariantMap question = list.back().asMap();
+      question[key] = std::move(value);
+      list.back() = question;
+    });
+  };
+  const std::string fullList = served(questionFile);
   const std::pair<std::string, std::string> cases[] = {
       {catalogueFile, served(catalogueFile).substr(0, 3000)},
       {catalogueFile, toPropertyList(withoutKey)},
       {catalogueFile, withKeyOfFirstClass(served(catalogueFile), "paket4")},
-      // The served question file stays broken from here on.
       {questionFile, served(questionFile).substr(0, 500)},
-      {questionFile, toPropertyList(VariantMap())}};
+      {questionFile, toPropertyList(VariantMap())},
+      // A list, but not of questions, or with one that a card cannot show.
+      {questionFile, toPropertyList(VariantList{1, 2, 3})},
+      {questionFile, toPropertyList(VariantList{VariantMap{{"x", 1}}})},
+      {questionFile, withQuestion("jawaban", VariantList{"a", "b"})},
+      {questionFile, withQuestion("pertanyaan", VariantList())},
+      {questionFile, fullList.substr(0, fullList.rfind("</array>")) + "<true/></array></plist>"},
+      {"rumus.plist", served("rumus.plist").substr(0, 600)},
+      {"rumus.plist", toPropertyList(VariantList{VariantMap{{"nama", "Luas"}}})},
+      // Each just past a bound: of questions, of a text, of tags and of bytes, the last two
+      // before anything is parsed.
+      {questionFile, withQuestions([](VariantList& list) { list.resize(1001, list.back()); })},
+      {questionFile, withQuestion("pertanyaan", std::string(1001, 'x'))},
+      {questionFile, "<plist><array>" + repeated("<true/>", 129'025) + "</array></plist>"},
+      {questionFile, fullList.substr(0, fullList.rfind("</array>")) + std::string(4'200'000, ' ') +
+                         "</array></plist>"}};
   launch();
   const size_t shipped = catalogue().size();
   for (const auto& [file, content] : cases) {
@@ -162,6 +198,7 @@ TEST_F(DataUpdate, DataThatCannotBeReadFailsTheUpdateAndIsOfferedAgain) {
     EXPECT_EQ(catalogue().size(), shipped);
     EXPECT_EQ(localManifest(), std::nullopt);
     EXPECT_EQ(MyHelper::data_score.size(), shipped);
+    server.put(file, served(file));  // So that the next case fails for its own reason alone.
   }
   openHub();
   EXPECT_TRUE(pupil.canTap("Update"));
