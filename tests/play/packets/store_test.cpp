@@ -59,6 +59,16 @@ TEST_F(Store, AManifestMayTakeNoFileOfTheAppsOrOfAnotherPacket) {
     expectMessage("Manifest soal gagal diunduh!");
     EXPECT_EQ(stored(), before) << location;
   }
+  // Nor a file where the app has a folder, or in one of the app's files.
+  for (const std::string& asset : {"soal/gambar", "rumus.plist/a.png", "stage/header.png/a.png"}) {
+    offer(SampleStore::manifest(5));
+    store.put(SampleStore::manifest(5), R"({"version":"1","plist":")" + SampleStore::packet(5) +
+                                            R"(","assets":[")" + asset + R"("]})");
+    open(routes::packetStore);
+    startInstalling("Paket Asing");
+    expectMessage("Manifest soal gagal diunduh!");
+    EXPECT_EQ(stored(), before) << asset;
+  }
   EXPECT_THAT(installed(), ElementsAre(SampleStore::packet(0)));
   open(routes::packetList);
   EXPECT_TRUE(pupil.sees("Paket 0"));

@@ -107,11 +107,18 @@ TEST_F(PacketDownload, AFailedUpdateLeavesThePacketAsItWas) {
 }
 
 TEST_F(PacketDownload, AHostileManifestFailsBeforeAnythingIsWritten) {
+  // A data update has brought a picture.
+  writeFileAtomically(
+      files.writablePath() / "project.manifest",
+      R"({"version": "2", "assets": {"gambar/baru.png": {"sha256": "00", "size": 1}}})");
   std::vector<std::string> manifests{"", "[]", R"({"icon": "icon.png"})"};
   for (const std::string path :
        {"../out", "/tmp/out", R"(a\\b)", R"(a\nb)", "datasoal.xml", "./datasoal.xml",
         "datasoal.xml/a", "soal/ipa.xml", "soal//ipa.xml", "soal", "project.manifest", "other.xml",
-        "other.manifest", "p/.hidden.png", "sertifikat/a.png", "p/a.manifest"}) {
+        "other.manifest", "p/.hidden.png", "sertifikat/a.png", "p/a.manifest",
+        // A file where the app has a folder, or in a folder where the app has a file.
+        "soal/gambar", "soal/ipa.xml.png", "font", "font/po.ttf/a.png", "gambar",
+        "gambar/baru.png/a.png", "other.xml/a.png"}) {
     manifests.push_back(R"({"plist": "p/a.xml", "assets": [")" + path + "\"]}");
   }
   for (const std::string packet : {"a<b.xml", "a&b.xml", "project.xml", "font/po.ttf", "", "0"}) {
@@ -127,7 +134,7 @@ TEST_F(PacketDownload, AHostileManifestFailsBeforeAnythingIsWritten) {
     EXPECT_THAT(download(0, location), ElementsAre("manifest failed"));
   }
   EXPECT_EQ(server.requests().size(), manifests.size() + 6);
-  EXPECT_THAT(stored(), IsEmpty());
+  EXPECT_THAT(stored(), ElementsAre(Key("project.manifest")));
 }
 
 TEST_F(PacketDownload, APacketLargerThanAllowedIsGivenUpAtOnce) {
