@@ -94,8 +94,9 @@ void ResourceManager::onAssetsEvent(const AssetUpdater::Event& event) {
       debugLog("%.2f Percent", event.percent);
       return runtime().events().dispatch(EVENT_PROGRESS, event.percent);
     case assetFailed:
+      // The pass goes on, and its end tells the outcome once, whether the retries fetch it or not.
       debugLog("Asset %s : %s", event.assetId.c_str(), event.message.c_str());
-      return runtime().events().dispatch(EVENT_FAILED);
+      return;
     case updateFailed:
       debugLog("Update failed. %s", event.message.c_str());
       if (failedPasses_++ < kMostRetries) return updater_->downloadFailedAssets();

@@ -88,6 +88,19 @@ class DataUpdate : public AppTest {
     server.put("project.manifest", manifest);
   }
 
+  /// Serves the files too, with a manifest that lists them beside the others.
+  void serveBeside(const std::map<std::string, std::string>& files) {
+    std::string manifest = served("project.manifest");
+    const std::string assets = R"("assets": {)";
+    for (const auto& [file, content] : files) {
+      manifest.insert(manifest.find(assets) + assets.size(),
+                      "\"" + file + R"(": {"sha256": ")" + Sha256::of(content) + R"(", "size": )" +
+                          std::to_string(content.size()) + "},");
+      server.put(file, content);
+    }
+    server.put("project.manifest", manifest);
+  }
+
   std::optional<std::string> localManifest() const {
     return readFile(device.writablePath() / "project.manifest");
   }
@@ -142,6 +155,41 @@ TEST_F(DataUpdate, AFailureIsToldOnceChangesNothingAndIsOfferedAgain) {
   EXPECT_EQ(catalogue().size(), shipped);
   openHub();
   EXPECT_TRUE(pupil.canTap("Update"));
+}
+
+TEST_F(DataUpdate, AFileThatFailsOnceAndThenArrivesIsToldAsTheSuccessAlone) {
+  launch();
+  server.fail("datasoal.xml", Fault::kLie, 1);
+  openHub();
+  pupil.tap("Update");
+  pupil.waitForNetwork(1.5s);
+  EXPECT_EQ(pupil.message(), "Update Berhasil: Data soal telah diupdate!");
+  backAndWait();
+  EXPECT_EQ(pupil.message(), "");
+}
+
+TEST_F(DataUpdate, WhereItMeetsAPacketsFileItTakesItsPlaceOrWaitsForThePacketToGo) {
+  // What a packet keeps outside the folders of the question data.
+  device.install("gambar/peta.png", "a packet's map");
+  device.install("gambar/kota", "a packet's town");
+  launch();
+  serveBeside(
+      {{"gambar/peta.png", "the app's map"}, {"gambar/kota/pasar.png", "the app's market"}});
+  openHub();
+  pupil.tap("Update");
+  pupil.waitForNetwork(1.5s);
+  EXPECT_EQ(pupil.message(), "Perhatian!: Gagal Mengupdate Soal");
+  EXPECT_EQ(readFile(device.writablePath() / "gambar/kota"), "a packet's town");
+  EXPECT_EQ(localManifest(), std::nullopt);
+  backAndWait();
+
+  std::filesystem::remove(device.writablePath() / "gambar/kota");  // The packet is deleted.
+  openHub();
+  pupil.tap("Update");
+  pupil.waitForNetwork(1.5s);
+  EXPECT_EQ(pupil.message(), "Update Berhasil: Data soal telah diupdate!");
+  EXPECT_EQ(readFile(device.writablePath() / "gambar/peta.png"), "the app's map");
+  EXPECT_EQ(readFile(device.writablePath() / "gambar/kota/pasar.png"), "the app's market");
 }
 
 TEST_F(DataUpdate, DataThatCannotBeReadFailsTheUpdateAndIsOfferedAgain) {
