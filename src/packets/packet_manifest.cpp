@@ -4,6 +4,7 @@
 #include <set>
 
 #include "frame/catalogue.h"
+#include "frame/keys.h"
 #include "packets/packet_registry.h"
 #include "platform/core/log.h"
 #include "platform/net/asset_manifest.h"
@@ -135,10 +136,8 @@ std::optional<PaketManifest> PacketRules::readManifest(std::string_view text,
   // The manifest is kept at `location`, and the packet list fetches it again under its own name.
   const std::vector<std::string> itsOwn{location, manifestNameOf(packet)};
   const auto mayWriteIt = [&](const std::string& path) { return mayWrite(path, packet); };
-  // A class's try-outs are stored under its number, and a packet's under its path.
-  const bool isNumber = packet.find_first_not_of("0123456789") == std::string::npos;
   if (manifest.version.size() > kLongestPacketText || !PacketRegistry::canHold(packet) ||
-      isNumber || !mayWriteIt(packet) || clashesWithAny(packet, itsOwn) ||
+      !keys::ownsItsKeys(packet) || !mayWriteIt(packet) || clashesWithAny(packet, itsOwn) ||
       !std::ranges::all_of(itsOwn, mayWriteIt)) {
     debugLog("A packet may not be kept at %s", location.c_str());
     return {};

@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "frame/addresses.h"
+#include "frame/keys.h"
 #include "packets/store_list.h"
 #include "packets/store_pictures.h"
 #include "platform/gfx/image.h"
@@ -72,6 +73,24 @@ TEST_F(Store, AManifestMayTakeNoFileOfTheAppsOrOfAnotherPacket) {
   EXPECT_THAT(installed(), ElementsAre(SampleStore::packet(0)));
   open(routes::packetList);
   EXPECT_TRUE(pupil.sees("Paket 0"));
+}
+
+TEST_F(Store, APacketWhoseKeysCouldBeAnothersIsRefused) {
+  const std::string history = "<hasil><tanggal>01-02-2020</tanggal><nilai>80</nilai></hasil>";
+  settings().set(keys::ExamHistoryKey("k/a.xml_versi"), history);
+  settings().set(keys::ExamHistoryKey(3), history);
+  for (const std::string packet : {"riwayat_tryout_k/a.xml", "k/a.xml_versi", "3"}) {
+    offer(SampleStore::manifest(5));
+    store.put(SampleStore::manifest(5), R"({"version":"1","plist":")" + packet + R"("})");
+    store.put(packet, toPropertyList(
+                          VariantMap{{"nama_mapel", "Paket Asing"}, {"data_soal", VariantList()}}));
+    open(routes::packetStore);
+    startInstalling("Paket Asing");
+    expectMessage("Manifest soal gagal diunduh!");
+  }
+  EXPECT_EQ(settings().getString(keys::ExamHistoryKey("k/a.xml_versi")), history);
+  EXPECT_EQ(settings().getString(keys::ExamHistoryKey(3)), history);
+  EXPECT_THAT(installed(), IsEmpty());
 }
 
 TEST_F(Store, APacketThatCannotBePlayedOrIsTooLargeForItsCardsIsRefused) {
