@@ -26,14 +26,15 @@ class Store : public PacketsTest {
 
   /// A list of one packet, packet 5, whose manifest the list says lies at `location`.
   void offer(const std::string& location, const std::string& name = "Paket Asing",
-             const std::string& author = "Bu Guru", const std::string& shelf = "Rak 0") {
+             const std::string& author = "Bu Guru", const std::string& shelf = "Rak 0",
+             const std::string& version = "1") {
     store.put(location, R"({"version":"1","plist":")" + SampleStore::packet(5) + R"(","icon":")" +
                             SampleStore::icon(5) + R"("})");
     std::string category = StoreCategoryJson({shelf, {}});
     category.replace(category.size() - 3, 3, "[0]}");
     store.put(kStoreListFile,
               R"({"spotlight":{"bg":"banner.png"},"datasoal":[)" +
-                  StoreItemJson({location, name, author, "1", SampleStore::icon(5)}) +
+                  StoreItemJson({location, name, author, version, SampleStore::icon(5)}) +
                   R"(],"list":[)" + category + "]}");
   }
 
@@ -129,12 +130,12 @@ TEST_F(Store, APacketThatCannotBePlayedOrIsTooLargeForItsCardsIsRefused) {
 
 TEST_F(Store, AStoreTextShownOnOneLineHasNoLineBreaks) {
   offer(SampleStore::manifest(5), "Paket" + std::string(250, '\n') + "Baru", "Bu\r\n\tGuru",
-        "Rak \n Baru");
-  store.publish(5, "1");
+        "Rak \n Baru", "1\n\u2028.0");
+  store.publish(5, "1\n\u2028.0");
   open(routes::packetStore);
   EXPECT_THAT(pupil.texts(), testing::IsSupersetOf({"Paket Baru", "Bu Guru", "Rak Baru"}));
   tapAndWait("Paket Baru");
-  EXPECT_THAT(pupil.texts(), Contains("Penulis: Bu Guru"));
+  EXPECT_THAT(pupil.texts(), testing::IsSupersetOf({"Penulis: Bu Guru", "Versi: 1 .0"}));
   for (const std::string& text : pupil.texts()) EXPECT_THAT(text, Not(HasSubstr("\n")));
   pupil.picture("store_one_line");
 }
