@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <ctime>
 
 #include "driver/sample_store.h"
 #include "frame/addresses.h"
@@ -13,6 +12,7 @@
 #include "play/app_test.h"
 #include "practice/level.h"
 #include "practice/update_offer.h"
+#include "support/thread_time.h"
 
 namespace lumora::test {
 namespace {
@@ -28,14 +28,9 @@ std::string repeated(const std::string& piece, size_t times) {
 
 /// What the calling thread itself spends, whatever else the machine is doing.
 double mainThreadMilliseconds(const std::function<void()>& work) {
-  const auto now = [] {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
-  };
-  const double start = now();
+  const auto start = threadTime();
   work();
-  return now() - start;
+  return std::chrono::duration<double, std::milli>(threadTime() - start).count();
 }
 
 /// The shipped data, and the asset server as `./run` serves it, with one class more.
