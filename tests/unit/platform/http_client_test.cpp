@@ -149,6 +149,15 @@ TEST_F(Http, ARedirectIsJudgedAsTheClientReadsItHoweverItsStatusLineIsSpaced) {
     EXPECT_FALSE(download({raw.url("away"), directory.path() / "file"}).ok()) << statusLine;
     EXPECT_EQ(send({raw.url("sideways")}).body, "found") << statusLine;
   }
+  // Other spellings of the other server: a user's name that looks like this one, no scheme, and
+  // an address of the same machine under another name.
+  const std::string elsewherePort = elsewhere.url().substr(std::string("http://127.0.0.1:").size());
+  for (const std::string& location :
+       {raw.url().substr(0, raw.url().size() - 1) + "@127.0.0.1:" + elsewherePort + "there",
+        "//127.0.0.1:" + elsewherePort + "there", "http://localhost:" + elsewherePort + "there"}) {
+    raw.answer("away", answer("HTTP/1.1  302 Found", location));
+    EXPECT_FALSE(send({raw.url("away")}).ok()) << location;
+  }
   raw.answer("shouting", "HTTP/1.1  302\r\nLOCATION:\t" + elsewhere.url("there") + "\r\n\r\n");
   EXPECT_FALSE(send({raw.url("shouting")}).ok());
   EXPECT_EQ(elsewhere.requests().size(), 0);
