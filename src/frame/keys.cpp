@@ -1,8 +1,8 @@
 #include "frame/keys.h"
 
 #include <cctype>
-#include <compare>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -106,7 +106,9 @@ struct Place {
   size_t at = 0;
   bool inNumber = false;
 
-  auto operator<=>(const Place&) const = default;
+  bool operator<(const Place& other) const {
+    return std::tie(at, inNumber) < std::tie(other.at, other.inNumber);
+  }
 };
 
 /// The places reached from `place` without taking a character: past any text, or past a number

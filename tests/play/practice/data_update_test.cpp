@@ -192,7 +192,7 @@ TEST_F(DataUpdate, DataThatCannotBeReadFailsTheUpdateAndIsOfferedAgain) {
   const std::string questionFile = "soal/paket4/ipa.plist";
   const VariantList withoutKey{VariantMap{{"nama", "x"}, {"soal", VariantList()}}};
   const VariantList questions = parsePropertyList(served(questionFile)).value().asList();
-  const auto withQuestions = [&](std::function<void(VariantList&)> change) {
+  const auto withQuestions = [&](const std::function<void(VariantList&)>& change) {
     VariantList changed = questions;
     change(changed);
     return toPropertyList(changed);
