@@ -65,26 +65,57 @@ TEST_F(Store, AManifestMayTakeNoFileOfTheAppsOrOfAnotherPacket) {
 }
 
 TEST_F(Store, APacketTooLargeForItsCardsIsRefused) {
-  const auto question = [](std::string text, int wrong = 3) {
+  const auto question = [](std::string text, int wrong = 3, std::string right = "a") {
     return VariantMap{{"pertanyaan", std::move(text)},
                       {"jawaban", VariantList(wrong, VariantMap{{"teks", "b"}})},
-                      {"jawaban_benar", "a"}};
+                      {"jawaban_benar", std::move(right)}};
   };
-  const VariantList packets[] = {
-      {question(std::string(2 << 20, '<'))},
-      VariantList(1001, question("")),
-      VariantList(1000, question(std::string(600, 'a'))),
-      {question("?", 6)},
+  // Questions of 1000 bytes, and one shorter, whose texts and the packet's name "Paket 1" (7
+  // bytes) come to `bytes` in all. Each question's four answers take 4 bytes of it.
+  const auto textOf = [&](size_t bytes) {
+    VariantList questions;
+    for (bytes -= 7; bytes > 0; bytes -= std::min<size_t>(bytes, 1000)) {
+      questions.push_back(question(std::string(std::min<size_t>(bytes, 1000) - 4, 'a')));
+    }
+    return questions;
   };
-  for (const VariantList& questions : packets) {
+  struct Bound {
+    const char* what;
+    VariantList inside;
+    VariantList past;
+  };
+  const Bound bounds[] = {
+      {"questions", VariantList(1000, question("")), VariantList(1001, question(""))},
+      {"answers to a question", {question("?", 5)}, {question("?", 6)}},
+      {"bytes in a question", {question(std::string(1000, 'a'))},
+       {question(std::string(1001, 'a'))}},
+      {"bytes in an answer", {question("?", 3, std::string(250, 'a'))},
+       {question("?", 3, std::string(251, 'a'))}},
+      {"text in all", textOf(512 << 10), textOf((512 << 10) + 1)},
+      {"text to escape", {}, {question(std::string(2 << 20, '<'))}},
+  };
+  const auto tryToInstall = [&](const VariantList& questions) {
     store.put(SampleStore::packet(1),
               toPropertyList(VariantMap{{"nama_mapel", "Paket 1"}, {"data_soal", questions}}));
     open(routes::packetStore);
     startInstalling("Paket 1");
+    settle();
+  };
+  for (const Bound& bound : bounds) {
+    SCOPED_TRACE(bound.what);
+    tryToInstall(bound.past);
     expectMessage("Soal gagal diunduh!");
+    EXPECT_THAT(installed(), IsEmpty());
+    EXPECT_THAT(stored(), IsEmpty());
+    if (bound.inside.empty()) continue;
+
+    tryToInstall(bound.inside);
+    EXPECT_EQ(pupil.message(), "");
+    EXPECT_THAT(installed(), ElementsAre(SampleStore::packet(1)));
+    device.wipe();
+    launch();
+    MyHelper::isOnline = true;
   }
-  EXPECT_THAT(installed(), IsEmpty());
-  EXPECT_THAT(stored(), IsEmpty());
 }
 
 TEST_F(Store, AStoreTextShownOnOneLineHasNoLineBreaks) {
