@@ -87,9 +87,11 @@ TEST_F(Store, APacketTooLargeForItsCardsIsRefused) {
   const Bound bounds[] = {
       {"questions", VariantList(1000, question("")), VariantList(1001, question(""))},
       {"answers to a question", {question("?", 5)}, {question("?", 6)}},
-      {"bytes in a question", {question(std::string(1000, 'a'))},
+      {"bytes in a question",
+       {question(std::string(1000, 'a'))},
        {question(std::string(1001, 'a'))}},
-      {"bytes in an answer", {question("?", 3, std::string(250, 'a'))},
+      {"bytes in an answer",
+       {question("?", 3, std::string(250, 'a'))},
        {question("?", 3, std::string(251, 'a'))}},
       {"text in all", textOf(512 << 10), textOf((512 << 10) + 1)},
       {"text to escape", {}, {question(std::string(2 << 20, '<'))}},

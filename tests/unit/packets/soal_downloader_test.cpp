@@ -124,8 +124,8 @@ TEST_F(PacketDownload, AHostileManifestFailsBeforeAnythingIsWritten) {
   // A location that no manifest may have is not even asked for; one that only its manifest shows
   // to be wrong is asked for once.
   const std::pair<const char*, int> locations[] = {
-      {"../a.manifest", 0}, {"project.manifest", 0}, {"font/po.ttf", 1}, {"other.xml", 1},
-      {"other.manifest", 1}, {".a.manifest", 1},     {"p/a.xml", 1},     {"icon.png", 1}};
+      {"../a.manifest", 0},  {"project.manifest", 0}, {"font/po.ttf", 1}, {"other.xml", 1},
+      {"other.manifest", 1}, {".a.manifest", 1},      {"p/a.xml", 1},     {"icon.png", 1}};
   size_t asked = manifests.size();
   for (const auto& [location, requests] : locations) {
     server.put(location, R"({"plist": "p/a.xml", "icon": "icon.png"})");
