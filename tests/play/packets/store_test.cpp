@@ -95,37 +95,93 @@ TEST_F(Store, APacketWhoseKeysCouldBeAnothersIsRefused) {
 }
 
 TEST_F(Store, APacketThatCannotBePlayedOrIsTooLargeForItsCardsIsRefused) {
-  const auto question = [](std::string text, int wrong = 3) {
+  const auto question = [](std::string text, int wrong = 3, std::string right = "a") {
     return VariantMap{{"pertanyaan", std::move(text)},
                       {"jawaban", VariantList(wrong, VariantMap{{"teks", "b"}})},
-                      {"jawaban_benar", "a"}};
+                      {"jawaban_benar", std::move(right)}};
+  };
+  // Questions of 1000 bytes, and one shorter, whose texts and the packet's name "Paket 1" (7
+  // bytes) come to `bytes` in all. Each question's four answers take 4 bytes of it.
+  const auto textOf = [&](size_t bytes) {
+    VariantList questions;
+    for (bytes -= 7; bytes > 0; bytes -= std::min<size_t>(bytes, 1000)) {
+      questions.push_back(question(std::string(std::min<size_t>(bytes, 1000) - 4, 'a')));
+    }
+    return questions;
   };
   const auto with = [&](const std::string& key, Variant value) {
     VariantMap changed = question("?");
     changed[key] = std::move(value);
     return changed;
   };
-  const VariantList packets[] = {
-      {question(std::string(2 << 20, '<'))},
-      VariantList(1001, question("")),
-      VariantList(1000, question(std::string(600, 'a'))),
-      {question("?", 6)},
-      // A card cannot read its answers.
-      {question("?"), with("jawaban", VariantList{"b", "c"})},
-      {question("?"), with("jawaban", "b")},
-      // Tiny texts, but past the bounds on tags and on bytes that the parsed file would need.
-      VariantList(1000, with("catatan", VariantList(130, true))),
-      {with("catatan", std::string(4'200'000, 'x'))},
+  const auto fileOf = [](const VariantList& questions) {
+    return toPropertyList(VariantMap{{"nama_mapel", "Paket 1"}, {"data_soal", questions}});
   };
-  for (const VariantList& questions : packets) {
-    store.put(SampleStore::packet(1),
-              toPropertyList(VariantMap{{"nama_mapel", "Paket 1"}, {"data_soal", questions}}));
+  // 1000 questions, the last with a list that no screen reads, to make `tags` in all, or one
+  // fewer: every value takes two.
+  constexpr size_t kMostTags = 1000 * 128 + 1024;
+  const auto withTags = [&](size_t tags) {
+    VariantList questions(999, question(""));
+    questions.push_back(with("catatan", VariantList()));
+    const auto count = [&] {
+      return static_cast<size_t>(std::ranges::count(fileOf(questions), '<'));
+    };
+    questions.back() = with("catatan", VariantList((tags - count()) / 2, ""));
+    EXPECT_LE(tags - count(), 1);
+    return questions;
+  };
+  // One question with a text that no screen reads, to make a file of `bytes`.
+  constexpr size_t kMostBytes = 4064 << 10;
+  const auto withBytes = [&](size_t bytes) {
+    VariantList questions{with("catatan", "")};
+    questions.back() = with("catatan", std::string(bytes - fileOf(questions).size(), 'x'));
+    EXPECT_EQ(fileOf(questions).size(), bytes);
+    return questions;
+  };
+  struct Bound {
+    const char* what;
+    VariantList inside;
+    VariantList past;
+  };
+  const Bound bounds[] = {
+      {"questions", VariantList(1000, question("")), VariantList(1001, question(""))},
+      {"answers to a question", {question("?", 5)}, {question("?", 6)}},
+      {"bytes in a question",
+       {question(std::string(1000, 'a'))},
+       {question(std::string(1001, 'a'))}},
+      {"bytes in an answer",
+       {question("?", 3, std::string(250, 'a'))},
+       {question("?", 3, std::string(251, 'a'))}},
+      {"text in all", textOf(512 << 10), textOf((512 << 10) + 1)},
+      {"text to escape", {}, {question(std::string(2 << 20, '<'))}},
+      // Tiny texts, but past the tags and the bytes that parsing the file would take.
+      {"tags", withTags(kMostTags), withTags(kMostTags + 2)},
+      {"bytes", withBytes(kMostBytes), withBytes(kMostBytes + 1)},
+      // Questions that a card cannot show.
+      {"answers that are no maps", {}, {question("?"), with("jawaban", VariantList{"b", "c"})}},
+      {"answers that are no list", {}, {with("jawaban", "b")}},
+  };
+  const auto tryToInstall = [&](const VariantList& questions) {
+    store.put(SampleStore::packet(1), fileOf(questions));
     open(routes::packetStore);
     startInstalling("Paket 1");
+    settle();
+  };
+  for (const Bound& bound : bounds) {
+    SCOPED_TRACE(bound.what);
+    tryToInstall(bound.past);
     expectMessage("Soal gagal diunduh!");
+    EXPECT_THAT(installed(), IsEmpty());
+    EXPECT_THAT(stored(), IsEmpty());
+    if (bound.inside.empty()) continue;
+
+    tryToInstall(bound.inside);
+    EXPECT_EQ(pupil.message(), "");
+    EXPECT_THAT(installed(), ElementsAre(SampleStore::packet(1)));
+    device.wipe();
+    launch();
+    MyHelper::isOnline = true;
   }
-  EXPECT_THAT(installed(), IsEmpty());
-  EXPECT_THAT(stored(), IsEmpty());
 }
 
 TEST_F(Store, AStoreTextShownOnOneLineHasNoLineBreaks) {

@@ -128,12 +128,21 @@ TEST_F(PacketDownload, AHostileManifestFailsBeforeAnythingIsWritten) {
     server.put("p/a.manifest", manifest);
     EXPECT_THAT(download(), ElementsAre("manifest failed")) << manifest;
   }
-  for (const char* location : {"../a.manifest", "project.manifest", "font/po.ttf", "other.xml",
-                               "other.manifest", ".a.manifest", "p/a.xml", "icon.png"}) {
+  // A location that no manifest may have is not even asked for; one that only its manifest shows
+  // to be wrong is asked for once.
+  const std::pair<const char*, int> locations[] = {
+      {"../a.manifest", 0},  {"project.manifest", 0}, {"font/po.ttf", 1}, {"other.xml", 1},
+      {"other.manifest", 1}, {".a.manifest", 1},      {"p/a.xml", 1},     {"icon.png", 1}};
+  size_t asked = manifests.size();
+  for (const auto& [location, requests] : locations) {
     server.put(location, R"({"plist": "p/a.xml", "icon": "icon.png"})");
     EXPECT_THAT(download(0, location), ElementsAre("manifest failed"));
+    EXPECT_EQ(server.requestsFor(location), requests) << location;
+    asked += requests;
   }
-  EXPECT_EQ(server.requests().size(), manifests.size() + 6);
+  // Each of the manifests above was asked for once, and nothing that any of them lists.
+  EXPECT_EQ(server.requestsFor("p/a.manifest"), manifests.size());
+  EXPECT_EQ(server.requests().size(), asked);
   EXPECT_THAT(stored(), ElementsAre(Key("project.manifest")));
 }
 

@@ -195,7 +195,8 @@ TEST(Url, AServerIsItsSchemeHostAndPort) {
   for (const Case& each : cases) {
     EXPECT_EQ(serverOf(each.reference, each.base), each.server) << each.reference;
   }
-  EXPECT_NE(plain, secure);  // So no redirect turns https into plain http.
+  // The scheme alone tells them apart, so that no redirect turns https into plain http.
+  EXPECT_NE(serverOf("http://soal.example.org:443/x"), serverOf("https://soal.example.org/x"));
 }
 
 TEST_F(Http, ASlowDownloadLeavesPlacesToScreensAndOtherDownloadsAndGivesThemUpWhenDropped) {
