@@ -144,7 +144,7 @@ HOURS_AND_MINUTES = re.compile(r"(\d{1,2})\.(\d{2})|(\d+) jam (\d+) menit")
 
 
 def amount(answer):
-    """The one amount that an answer states, such as "Rp1.250,00", "3/4 bagian", "−2" or "07.45";
+    """The one amount that an answer states, such as "Rp1.250,00", "3/4 bagian", "72%" or "07.45";
     None for a sentence, several numbers or a picture."""
     if answer.picture:
         return None
@@ -153,7 +153,9 @@ def amount(answer):
         return 60 * hours + minutes
     numbers = numbers_in(answer.text)
     beside = NUMBER.sub(" ", answer.text).split()  # a unit such as "cm³", "Rp" or "buah"
-    return numbers[0] if len(numbers) == 1 and len(beside) <= 1 else None
+    if len(numbers) != 1 or len(beside) > 1:
+        return None
+    return numbers[0] / 100 if beside == ["%"] else numbers[0]  # 72% lies between 0,7 and 3/4
 
 
 def key_place(question):
