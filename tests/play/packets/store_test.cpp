@@ -62,7 +62,7 @@ TEST_F(Store, AManifestMayTakeNoFileOfTheAppsOrOfAnotherPacket) {
     EXPECT_EQ(stored(), before) << location;
   }
   // Nor a file where the app has a folder, or in one of the app's files.
-  for (const std::string& asset : {"soal/gambar", "rumus.plist/a.png", "stage/header.png/a.png"}) {
+  for (const std::string asset : {"soal/gambar", "rumus.plist/a.png", "stage/header.png/a.png"}) {
     offer(SampleStore::manifest(5));
     store.put(SampleStore::manifest(5), R"({"version":"1","plist":")" + SampleStore::packet(5) +
                                             R"(","assets":[")" + asset + R"("]})");
@@ -105,7 +105,7 @@ TEST_F(Store, APacketThatCannotBePlayedOrIsTooLargeForItsCardsIsRefused) {
   const auto textOf = [&](size_t bytes) {
     VariantList questions;
     for (bytes -= 7; bytes > 0; bytes -= std::min<size_t>(bytes, 1000)) {
-      questions.push_back(question(std::string(std::min<size_t>(bytes, 1000) - 4, 'a')));
+      questions.emplace_back(question(std::string(std::min<size_t>(bytes, 1000) - 4, 'a')));
     }
     return questions;
   };
@@ -122,7 +122,7 @@ TEST_F(Store, APacketThatCannotBePlayedOrIsTooLargeForItsCardsIsRefused) {
   constexpr size_t kMostTags = 1000 * 128 + 1024;
   const auto withTags = [&](size_t tags) {
     VariantList questions(999, question(""));
-    questions.push_back(with("catatan", VariantList()));
+    questions.emplace_back(with("catatan", VariantList()));
     const auto count = [&] {
       return static_cast<size_t>(std::ranges::count(fileOf(questions), '<'));
     };
