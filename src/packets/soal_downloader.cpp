@@ -2,29 +2,28 @@
 
 #include <utility>
 
+#include "frame/data_error.h"
 #include "platform/core/event_bus.h"
 #include "platform/core/log.h"
 #include "platform/core/task_pool.h"
 #include "platform/net/http_client.h"
 #include "platform/net/url.h"
 #include "platform/storage/files.h"
-#include "platform/storage/property_list.h"
 #include "practice/questions.h"
 
 namespace lumora {
 namespace {
 
 constexpr int kManifestRetries = 5;
-/// The screens read a packet file whole. This is room for some twenty thousand questions.
-constexpr uintmax_t kLargestPacketFile = 16 << 20;
-
-bool readsAsPacket(const std::filesystem::path& file) {
-  std::error_code error;
-  if (std::filesystem::file_size(file, error) > kLargestPacketFile) return false;
-  auto root =
-      std::make_shared<Variant>(parsePropertyList(readFile(file).value_or("")).value_or(Variant()));
-  const auto packet = packetIn(root, file);
-  return packet && packet->questions.exists() && fitsOnCards(*root);
+/// As the screens will read it, so that a packet that cannot be played is not installed.
+bool readsAsPacket(const std::filesystem::path& file, const std::string& name) {
+  try {
+    readWholePacket(file, name);
+    return true;
+  } catch (const DataError& error) {
+    debugLog("bad data: %s", error.what());
+    return false;
+  }
 }
 
 }  // namespace
@@ -152,7 +151,7 @@ void SoalDownloader::commit() {
   std::vector<std::filesystem::path> staged;
   for (const std::string& path : manifest_.files) staged.push_back(staging_.pathOf(path));
   const auto tooLarge = std::make_shared<bool>(false);
-  const auto prepare = [staged, packet = staging_.pathOf(manifest_.packet),
+  const auto prepare = [staged, packet = staging_.pathOf(manifest_.packet), name = manifest_.packet,
                         copy = staging_.pathOf(location_), text = manifestText_, tooLarge,
                         mostBytes = rules_.mostBytes] {
     // What a server announced and what it sent may differ; what is here counts.
@@ -163,7 +162,7 @@ void SoalDownloader::commit() {
       if (!error) bytes += size;
     }
     *tooLarge = bytes > mostBytes;
-    return !*tooLarge && writeFileAtomically(copy, text) && readsAsPacket(packet);
+    return !*tooLarge && writeFileAtomically(copy, text) && readsAsPacket(packet, name);
   };
   staging_.commit(prepare, [this, self = shared_from_this(), tooLarge](bool switched) {
     if (switched) {
