@@ -114,7 +114,9 @@ const Benchmark coldScreens("cold screens", [] {
     pupil.tap("mainmenu/b_mainGame.png");
     pupil.waitFor<PilihBermain>();
     pupil.wait(1s);
-    while (!pupil.canTap(button)) pupil.drag({384, 300}, {384, 700}, 0.3s, 1s);
+    for (int swipe = 0; swipe < 5 && !pupil.canTap(button); ++swipe) {
+      pupil.drag({384, 300}, {384, 700}, 0.3s, 1s);  // The last games lie below the fold.
+    }
     opening(name, button, shown);
   }
   report("longest frame of a first opening: " + longest.second, longest.first, 16, "ms");
