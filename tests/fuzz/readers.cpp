@@ -11,6 +11,7 @@
 #include "packets/packet_manifest.h"
 #include "packets/packet_registry.h"
 #include "packets/store_list.h"
+#include "platform/gfx/image.h"
 #include "platform/net/asset_manifest.h"
 #include "platform/runtime_config.h"
 #include "platform/storage/files.h"
@@ -117,6 +118,17 @@ void calculator(const std::string& bytes) {
   }
 }
 
+void picture(const std::string& bytes) {
+  const auto claimed = claimedSize(bytes);
+  for (const ShownSize shown : {ShownSize{1, 1}, ShownSize{37, 25}, ShownSize{240, 340, true}}) {
+    const auto image = decodeImage(bytes, shown);
+    if (!image) continue;
+    require(claimed.has_value() && image->width >= 1 && image->height >= 1);
+    require(std::pair(image->width, image->height) ==
+            shrunkTo(claimed->first, claimed->second, shown));
+  }
+}
+
 void text(const std::string& bytes) {
   static Fonts fonts(files());
   layOutText(fonts.font("font/po.ttf"), bytes, {.size = 36, .wrapWidth = 200});
@@ -133,8 +145,13 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
   require(reader != nullptr);
   static const auto read =
       std::map<std::string, void (*)(const std::string&)>{
-          {"property-list", propertyList}, {"manifest", manifest},     {"store-list", storeList},
-          {"document", document},          {"calculator", calculator}, {"text", text},
+          {"property-list", propertyList},
+          {"manifest", manifest},
+          {"store-list", storeList},
+          {"document", document},
+          {"calculator", calculator},
+          {"text", text},
+          {"picture", picture},
       }
           .at(reader);
   read(std::string(data, size));
