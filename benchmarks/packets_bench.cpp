@@ -3,6 +3,7 @@
 
 #include "bench.h"
 #include "driver/sample_store.h"
+#include "frame/addresses.h"
 #include "frame/catalogue.h"
 #include "frame/my_helper.h"
 #include "frame/routes.h"
@@ -11,10 +12,12 @@
 #include "platform/gfx/image.h"
 #include "platform/gfx/texture.h"
 #include "platform/net/http_client.h"
+#include "platform/net/sha256.h"
 #include "platform/scene/director.h"
 #include "platform/scene/outside_picture.h"
 #include "platform/scene/sprite.h"
 #include "platform/storage/files.h"
+#include "practice/resource_manager.h"
 #include "support/jpeg_file.h"
 #include "tryout/hasil_xml.h"
 
@@ -181,6 +184,70 @@ double peakOfOneIcon(const std::string& picture) {
   pupil.waitUntil(shown, "the icon");
   return peakMegabytes() - before;
 }
+
+const Benchmark tricklingInstalls("trickling installations", [] {
+  Device device;
+  Pupil pupil(device);
+  SampleStore store;
+  store.stock(4, {{0, 1, 2, 3}});
+  for (const int packet : {1, 2}) {
+    std::vector<std::string> pictures;
+    for (int number = 0; number < 6; ++number) {
+      pictures.push_back("paket/" + std::to_string(packet) + "/gambar/" + std::to_string(number) +
+                         ".png");
+      store.put(pictures.back(), std::string(100000, 'p'));
+      store.fail(pictures.back(), test::TestServer::Fault::kTrickle);
+    }
+    store.publish(packet, "1", pictures);
+  }
+  // The question data's server, offering a catalogue that differs from the device's.
+  test::TestServer assets(test::servedDirectory() / "assets");
+  const std::string catalogue = readFile(test::servedDirectory() / "assets/datasoal.xml").value();
+  std::string offered = readFile(test::servedDirectory() / "assets/project.manifest").value();
+  const std::string changed = catalogue + "\n";
+  offered.replace(offered.find(Sha256::of(catalogue)), Sha256::of(changed).size(),
+                  Sha256::of(changed));
+  const std::string size = "\"size\": " + std::to_string(catalogue.size());
+  offered.replace(offered.find(size), size.size(), "\"size\": " + std::to_string(changed.size()));
+  assets.put("datasoal.xml", changed);
+  assets.put("project.manifest", offered);
+  addresses().assetServer = assets.url();
+  launch(device, pupil);
+
+  for (const int packet : {1, 2}) downloads::install(SampleStore::manifest(packet));
+  const auto trickling = [&] {
+    int requests = 0;
+    for (const int packet : {1, 2}) {
+      for (int number = 0; number < 6; ++number) {
+        requests += store.requestsFor("paket/" + std::to_string(packet) + "/gambar/" +
+                                      std::to_string(number) + ".png");
+      }
+    }
+    return requests;
+  };
+  pupil.waitUntil([&] { return trickling() >= 4; }, "the trickles");
+
+  const auto start = std::chrono::steady_clock::now();
+  const auto since = [&] {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+  };
+  double manifest = -1;
+  double file = -1;
+  downloads::install(SampleStore::manifest(3));
+  ResourceManager::getInstance().updateAssets("res/project.manifest", offered);
+  pupil.waitUntil(
+      [&] {
+        if (manifest < 0 && store.requestsFor(SampleStore::manifest(3)) > 0) manifest = since();
+        if (file < 0 && assets.requestsFor("datasoal.xml") > 0) file = since();
+        return manifest >= 0 && file >= 0;
+      },
+      "the requests");
+  report("two installations trickling: a third one's manifest asked for after", manifest, 1000,
+         "ms");
+  report("two installations trickling: the question data's first file asked for after", file, 1000,
+         "ms");
+});
 
 const Benchmark oneHugeIcon("one huge icon", [] {
   report("a store card's PNG of 4096 x 4096 px, peak memory above the one before",
