@@ -4,7 +4,6 @@
 #include "platform/runtime.h"
 #include "platform/scene/outside_picture.h"
 #include "platform/scene/view.h"
-#include "platform/storage/files.h"
 
 namespace lumora {
 
@@ -24,14 +23,15 @@ std::string loadablePicture(const std::string& picture) {
 }
 
 bool canLoadPicture(const std::string& picture) {
-  if (runtime().files().isDownloaded(picture))
-    return OutsidePicture::downloaded(picture).has_value();
+  if (const auto downloaded = runtime().textures().downloaded(picture)) {
+    return downloaded->claimed.has_value();
+  }
   return runtime().textures().find(picture) != nullptr;
 }
 
 Sprite* addPicture(Node& parent, const Placement& placement, const std::string& picture) {
   // What came from a server is never decoded whole, nor read whole when it is no picture.
-  if (runtime().files().isDownloaded(picture)) {
+  if (runtime().textures().downloaded(picture)) {
     if (auto downloaded = OutsidePicture::downloaded(picture)) {
       return parent.add<OutsidePicture>(placement, std::move(*downloaded), picture, kStandIn);
     }

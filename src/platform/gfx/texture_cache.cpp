@@ -79,26 +79,35 @@ void TextureCache::prepare(TaskPool& worker, std::vector<std::string> paths, Own
 }
 
 std::optional<Size> TextureCache::claimedSize(const std::string& path) {
+  return headerOf(path).claimed;
+}
+
+std::optional<TextureCache::Downloaded> TextureCache::downloaded(const std::string& path) {
+  return headerOf(path).downloaded;
+}
+
+TextureCache::Header TextureCache::headerOf(const std::string& path) {
   {
     const std::scoped_lock lock(sizesMutex_);
-    if (const auto known = claimedSizes_.find(path); known != claimedSizes_.end()) {
-      return known->second;
-    }
+    if (const auto known = headers_.find(path); known != headers_.end()) return known->second;
   }
-  const auto file = files_.fullPath(path);
-  FileSource header(file ? file->string() : std::string());
-  const auto pixels = lumora::claimedSize(header);
-  std::optional<Size> size;
-  if (pixels) size = Size{static_cast<float>(pixels->first), static_cast<float>(pixels->second)};
+  Header header;
+  if (const auto file = files_.fullPath(path)) {
+    FileSource source(file->string());
+    if (const auto pixels = lumora::claimedSize(source)) {
+      header.claimed = Size{static_cast<float>(pixels->first), static_cast<float>(pixels->second)};
+    }
+    if (file != files_.builtInPath(path)) header.downloaded = Downloaded{*file, header.claimed};
+  }
   const std::scoped_lock lock(sizesMutex_);
-  claimedSizes_[path] = size;
-  return size;
+  headers_[path] = header;
+  return header;
 }
 
 void TextureCache::forget(const std::string& path) {
   entries_.erase(path);
   const std::scoped_lock lock(sizesMutex_);
-  claimedSizes_.erase(path);
+  headers_.erase(path);
 }
 
 TexturePtr TextureCache::builtIn(const std::string& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -39,6 +40,14 @@ class TextureCache {
   /// ask.
   std::optional<Size> claimedSize(const std::string& path);
 
+  struct Downloaded {
+    std::filesystem::path file;
+    /// Nothing for a file that is no picture, or one that decoding would refuse.
+    std::optional<Size> claimed;
+  };
+  /// Where the file lies if it came from a server and not with the app, remembered as the size is.
+  std::optional<Downloaded> downloaded(const std::string& path);
+
   /// For a picture that has changed or will not be needed again. Nodes that show it keep it.
   void forget(const std::string& path);
 
@@ -56,7 +65,13 @@ class TextureCache {
   std::uint64_t uses_ = 0;
 
   std::mutex sizesMutex_;
-  std::unordered_map<std::string, std::optional<Size>> claimedSizes_;
+  struct Header {
+    std::optional<Downloaded> downloaded;
+    std::optional<Size> claimed;
+  };
+  Header headerOf(const std::string& path);
+
+  std::unordered_map<std::string, Header> headers_;
 };
 
 }  // namespace lumora

@@ -56,12 +56,9 @@ PictureFromOutside PictureFromOutside::held(std::string bytes, Size claimed) {
 }
 
 std::optional<PictureFromOutside> OutsidePicture::downloaded(const std::string& path) {
-  const Files& files = runtime().files();
-  if (!files.isDownloaded(path)) return std::nullopt;
-  const auto claimed = runtime().textures().claimedSize(path);
-  const auto file = files.fullPath(path);
-  if (!claimed || !file) return std::nullopt;
-  return PictureFromOutside::stored(*file, *claimed);
+  const auto downloaded = runtime().textures().downloaded(path);
+  if (!downloaded || !downloaded->claimed) return std::nullopt;
+  return PictureFromOutside::stored(downloaded->file, *downloaded->claimed);
 }
 
 OutsidePicture::OutsidePicture(PictureFromOutside picture, std::string name, std::string standIn,
