@@ -68,4 +68,8 @@ std::string PacketDateKey(const std::string& packet) {
   return packet + "diunduh";
 }
 
+std::string PacketFilesKey(const std::string& packet) {
+  return packet + "_berkas";
+}
+
 }  // namespace lumora::keys

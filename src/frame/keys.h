@@ -36,5 +36,8 @@ std::string PupilNameKey(int stage);
 
 std::string PacketVersionKey(const std::string& packet);
 std::string PacketDateKey(const std::string& packet);
+/// What an installed packet has in the writable directory, a relative path a line. Changed only
+/// together with the registry and the version.
+std::string PacketFilesKey(const std::string& packet);
 
 }  // namespace lumora::keys

@@ -1,9 +1,8 @@
 #include "platform/net/staging_area.h"
 
-#include <set>
-
 #include "platform/core/log.h"
 #include "platform/core/task_pool.h"
+#include "platform/storage/file_switch.h"
 #include "platform/storage/files.h"
 
 namespace lumora {
@@ -17,52 +16,6 @@ constexpr const char* kSealed = ".sealed";
 constexpr size_t kLongestPath = 255;
 
 using Paths = std::vector<fs::path>;
-
-Paths filesBelow(const fs::path& area) {
-  Paths files;
-  std::error_code error;
-  for (fs::recursive_directory_iterator entry(area, error), end; !error && entry != end;
-       entry.increment(error)) {
-    if (entry->is_regular_file(error)) files.push_back(entry->path().lexically_relative(area));
-  }
-  return files;
-}
-
-void syncDirectoriesOf(const Paths& files, const fs::path& root) {
-  std::set<fs::path> directories;
-  for (fs::path path : files) {
-    while (!path.empty()) directories.insert(path = path.parent_path());
-  }
-  for (const fs::path& directory : directories) syncDirectory(root / directory);
-}
-
-/// Does whatever could fail about moving the files, so that it fails before the first has moved.
-bool makeRoomFor(const Paths& files, const fs::path& writable) {
-  for (const fs::path& file : files) {
-    std::error_code error;
-    fs::create_directories((writable / file).parent_path(), error);
-    if (error || fs::is_directory(writable / file, error)) {
-      debugLog("No room for %s", file.c_str());
-      return false;
-    }
-  }
-  return true;
-}
-
-/// Can be repeated after an interruption at any point: what has moved is no longer in the area.
-bool deliver(const fs::path& area, const fs::path& writable) {
-  const Paths files = filesBelow(area);
-  if (!makeRoomFor(files, writable)) return false;
-
-  std::error_code error;
-  for (const fs::path& file : files) {
-    fs::rename(area / file, writable / file, error);
-    if (error) return false;
-  }
-  syncDirectoriesOf(files, writable);
-  fs::remove_all(area, error);
-  return true;
-}
 
 }  // namespace
 
@@ -82,6 +35,7 @@ class StagingArea::Directory {
   }
 
   ~Directory() {
+    if (cut_) return;         // Left as a kill would leave it, for the launch to finish.
     std::error_code ignored;  // The next launch tries again.
     fs::remove_all(path_, ignored);
   }
@@ -90,6 +44,13 @@ class StagingArea::Directory {
   const Paths& files() const { return files_; }
 
   bool commit() { return (sealed_ || seal()) && deliver(sealedPath(), writable_); }
+
+  SwitchResult switchOver(SettingsStore& settings, const FileSwitch& change) {
+    files_ = filesBelow(path_);
+    const SwitchResult result = FileSwitches::make(settings, writable_, path_, change);
+    cut_ = result == SwitchResult::cut;
+    return result;
+  }
 
  private:
   fs::path sealedPath() const { return path_.string() + kSealed; }
@@ -109,9 +70,11 @@ class StagingArea::Directory {
   fs::path path_;
   Paths files_;
   bool sealed_ = false;
+  bool cut_ = false;
 };
 
-void StagingArea::recover(const Files& files) {
+void StagingArea::recover(const Files& files, SettingsStore& settings) {
+  FileSwitches::finish(settings, files.writablePath());
   std::error_code error;
   Paths areas;
   for (fs::directory_iterator entry(files.writablePath() / kAreas, error), end;
@@ -152,6 +115,52 @@ void StagingArea::commit(std::function<bool()> prepare, std::function<void(bool)
       [&files = files_, directory = directory_, onDone = std::move(onDone), switched] {
         for (const fs::path& file : directory->files()) files.invalidate(file.string());
         onDone(*switched);
+      });
+}
+
+}  // namespace lumora
+
+namespace lumora {
+
+void StagingArea::switchOver(SettingsStore& settings,
+                             std::function<std::optional<FileSwitch>()> decide,
+                             std::function<void(bool switched)> onDone) {
+  const auto result = std::make_shared<SwitchResult>(SwitchResult::refused);
+  const auto freed = std::make_shared<std::vector<std::string>>();
+  tasks_.run(
+      Owner::process(),
+      [&settings, directory = directory_, decide = std::move(decide), result, freed] {
+        const std::optional<FileSwitch> change = decide();
+        if (!change) return;
+        *result = directory->switchOver(settings, *change);
+        *freed = change->freed;
+      },
+      [&files = files_, directory = directory_, onDone = std::move(onDone), result, freed] {
+        // As after a kill: nothing more happens until the launch.
+        if (*result == SwitchResult::cut) return;
+        for (const fs::path& file : directory->files()) files.invalidate(file.string());
+        for (const std::string& file : *freed) files.invalidate(file);
+        onDone(*result == SwitchResult::made);
+      });
+}
+
+void StagingArea::switchWithoutFiles(Files& files, TaskPool& tasks, SettingsStore& settings,
+                                     std::function<std::optional<FileSwitch>()> decide,
+                                     std::function<void()> onDone) {
+  const auto freed = std::make_shared<std::vector<std::string>>();
+  const auto cut = std::make_shared<bool>(false);
+  tasks.run(
+      Owner::process(),
+      [&settings, writable = files.writablePath(), decide = std::move(decide), freed, cut] {
+        const std::optional<FileSwitch> change = decide();
+        if (!change) return;
+        *cut = FileSwitches::make(settings, writable, {}, *change) == SwitchResult::cut;
+        *freed = change->freed;
+      },
+      [&files, onDone = std::move(onDone), freed, cut] {
+        if (*cut) return;
+        for (const std::string& file : *freed) files.invalidate(file);
+        onDone();
       });
 }
 

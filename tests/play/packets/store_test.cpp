@@ -215,7 +215,7 @@ TEST_F(Store, APacketDeletedDuringItsUpdateIsOfferedAgainAndNotMarked) {
   for (const int number : {1, 2}) {
     store.fail(SampleStore::packet(number), Fault::kStall);
     downloads::update(SampleStore::packet(number));
-    PacketRegistry(settings()).remove({SampleStore::packet(number)});
+    downloads::uninstall({SampleStore::packet(number)});
   }
   pupil.open(routes::packetStore);
   pupil.waitUntil([&] { return pupil.sees("Rak 0"); }, "the list");
