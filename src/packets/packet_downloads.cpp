@@ -73,10 +73,12 @@ void changeList(
        listed = std::move(listed)]() -> std::optional<FileSwitch> {
         const auto packets = listed(PacketRegistry(settings));
         if (!packets) return std::nullopt;
-        const PacketRules rules = rulesNow(files, settings);
         FileSwitch change;
-        for (const std::string& packet :
-             PacketRegistry(settings).recordList(change.record, *packets)) {
+        const auto gone = PacketRegistry(settings).recordList(change.record, *packets);
+        if (gone.empty()) return change;
+        // As the record stands until `change` is stored, with the packets that leave it.
+        const PacketRules rules = rulesNow(files, settings);
+        for (const std::string& packet : gone) {
           const std::vector<std::string> freed = rules.freedBy(packet);
           change.freed.insert(change.freed.end(), freed.begin(), freed.end());
         }

@@ -15,6 +15,7 @@ namespace lumora {
 namespace {
 
 constexpr int kManifestRetries = 5;
+constexpr size_t kFilesUnderWay = 16;
 /// The screens read a packet file whole. This is room for some twenty thousand questions.
 constexpr uintmax_t kLargestPacketFile = 16 << 20;
 
@@ -114,15 +115,26 @@ void SoalDownloader::updateFailedAssets() {
 
 void SoalDownloader::BatchDownload(const std::vector<std::string>& paths) {
   remaining_ = paths.size();
-  for (const std::string& path : paths) {
+  waiting_.assign(paths.begin(), paths.end());
+  startWaiting();
+}
+
+void SoalDownloader::startWaiting() {
+  // A few at a time, since the client fetches only a few at once, so that no frame starts a
+  // request for each of thousands of files.
+  for (; underWay_ < kFilesUnderWay && !waiting_.empty(); waiting_.pop_front()) {
+    const std::string path = waiting_.front();
     debugLog("download: %s", path.c_str());
+    ++underWay_;
     // Under its own owner, so that the client shares the places for files out among packets.
     services_.http.download(
         transfers_.owner(), {urlOf(storeAddress_, path), staging_.pathOf(path)},
         [this, self = shared_from_this(), path](const HttpResponse& response) {
+          --underWay_;
           --remaining_;
           response.ok() ? onSuccess(path) : onError(path);
           checkEndOfBatch();
+          startWaiting();
         },
         [this, path](uint64_t received, uint64_t expected) {
           onProgress(expected, received, path);
@@ -210,6 +222,8 @@ void SoalDownloader::refuse() {
   debugLog("The packet is refused: it is larger than %d MB, or has a file of another",
            static_cast<int>(mostBytes_ >> 20));
   transfers_.end();
+  waiting_.clear();
+  underWay_ = 0;
   refused_ = true;
   remaining_ = 0;
   reportFailure();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <set>
 
@@ -78,6 +79,7 @@ class SoalDownloader : public std::enable_shared_from_this<SoalDownloader> {
   void ParseManifest(std::string text);
   void onManifestRead(std::optional<PaketManifest> manifest, uint64_t mostBytes);
   void BatchDownload(const std::vector<std::string>& paths);
+  void startWaiting();
   void onProgress(uint64_t expected, uint64_t received, const std::string& path);
   void onSuccess(const std::string& path);
   void onError(const std::string& path);
@@ -104,6 +106,8 @@ class SoalDownloader : public std::enable_shared_from_this<SoalDownloader> {
   std::set<std::string> stored_;
   std::vector<std::string> failed_;
   size_t remaining_ = 0;  // Files of the running batch.
+  std::deque<std::string> waiting_;
+  size_t underWay_ = 0;
   std::map<std::string, uint64_t> received_;
   uint64_t totalReceived_ = 0;
   uint64_t totalExpected_ = 0;

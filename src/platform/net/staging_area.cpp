@@ -1,5 +1,7 @@
 #include "platform/net/staging_area.h"
 
+#include <algorithm>
+
 #include "platform/core/log.h"
 #include "platform/core/task_pool.h"
 #include "platform/storage/file_switch.h"
@@ -16,6 +18,14 @@ constexpr const char* kSealed = ".sealed";
 constexpr size_t kLongestPath = 255;
 
 using Paths = std::vector<fs::path>;
+
+/// Sorted on the worker, so that the main thread's caches can look for their entries among them.
+Files::SortedNames sortedNames(const Paths& moved, const std::vector<std::string>& freed) {
+  Files::SortedNames names(freed);
+  for (const fs::path& file : moved) names.push_back(file.string());
+  std::ranges::sort(names);
+  return names;
+}
 
 }  // namespace
 
@@ -107,39 +117,36 @@ std::shared_ptr<const Files> StagingArea::afterCommit() const {
 
 void StagingArea::commit(std::function<bool()> prepare, std::function<void(bool)> onDone) {
   const auto switched = std::make_shared<bool>(false);
+  const auto changed = std::make_shared<Files::SortedNames>();
   tasks_.run(
       Owner::process(),
-      [directory = directory_, prepare = std::move(prepare), switched] {
+      [directory = directory_, prepare = std::move(prepare), switched, changed] {
         *switched = prepare() && directory->commit();
+        *changed = sortedNames(directory->files(), {});
       },
-      [&files = files_, directory = directory_, onDone = std::move(onDone), switched] {
-        for (const fs::path& file : directory->files()) files.invalidate(file.string());
+      [&files = files_, onDone = std::move(onDone), switched, changed] {
+        files.invalidate(*changed);
         onDone(*switched);
       });
 }
-
-}  // namespace lumora
-
-namespace lumora {
 
 void StagingArea::switchOver(SettingsStore& settings,
                              std::function<std::optional<FileSwitch>()> decide,
                              std::function<void(bool switched)> onDone) {
   const auto result = std::make_shared<SwitchResult>(SwitchResult::refused);
-  const auto freed = std::make_shared<std::vector<std::string>>();
+  const auto changed = std::make_shared<Files::SortedNames>();
   tasks_.run(
       Owner::process(),
-      [&settings, directory = directory_, decide = std::move(decide), result, freed] {
+      [&settings, directory = directory_, decide = std::move(decide), result, changed] {
         const std::optional<FileSwitch> change = decide();
         if (!change) return;
         *result = directory->switchOver(settings, *change);
-        *freed = change->freed;
+        *changed = sortedNames(directory->files(), change->freed);
       },
-      [&files = files_, directory = directory_, onDone = std::move(onDone), result, freed] {
+      [&files = files_, onDone = std::move(onDone), result, changed] {
         // As after a kill: nothing more happens until the launch.
         if (*result == SwitchResult::cut) return;
-        for (const fs::path& file : directory->files()) files.invalidate(file.string());
-        for (const std::string& file : *freed) files.invalidate(file);
+        files.invalidate(*changed);
         onDone(*result == SwitchResult::made);
       });
 }
@@ -147,19 +154,19 @@ void StagingArea::switchOver(SettingsStore& settings,
 void StagingArea::switchWithoutFiles(Files& files, TaskPool& tasks, SettingsStore& settings,
                                      std::function<std::optional<FileSwitch>()> decide,
                                      std::function<void()> onDone) {
-  const auto freed = std::make_shared<std::vector<std::string>>();
+  const auto changed = std::make_shared<Files::SortedNames>();
   const auto cut = std::make_shared<bool>(false);
   tasks.run(
       Owner::process(),
-      [&settings, writable = files.writablePath(), decide = std::move(decide), freed, cut] {
+      [&settings, writable = files.writablePath(), decide = std::move(decide), changed, cut] {
         const std::optional<FileSwitch> change = decide();
         if (!change) return;
         *cut = FileSwitches::make(settings, writable, {}, *change) == SwitchResult::cut;
-        *freed = change->freed;
+        *changed = sortedNames({}, change->freed);
       },
-      [&files, onDone = std::move(onDone), freed, cut] {
+      [&files, onDone = std::move(onDone), changed, cut] {
         if (*cut) return;
-        for (const std::string& file : *freed) files.invalidate(file);
+        files.invalidate(*changed);
         onDone();
       });
 }

@@ -142,8 +142,9 @@ TEST_F(Record, AManifestKeptElsewhereThanUnderItsNameIsTheRecordsFromTheStart) {
 }
 
 /// Each story is cut by a kill at each of its steps in turn, and the app is then started again.
-TEST_F(Record, AfterAKillAtAnyStepOfAnUpdateOrADeletionTheFilesAreThoseRecorded) {
+TEST_F(Record, AfterAKillAtAnyStepOfASwitchOrADeletionTheFilesAreThoseRecorded) {
   const std::vector<std::pair<std::string, std::function<void()>>> stories{
+      {"installation", [] { downloads::install(SampleStore::manifest(2)); }},
       {"update", [] { downloads::update(SampleStore::packet(0)); }},
       {"deletion", [] { downloads::uninstall({SampleStore::packet(0)}); }},
   };

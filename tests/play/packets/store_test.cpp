@@ -3,6 +3,7 @@
 #include "frame/addresses.h"
 #include "packets/store_list.h"
 #include "packets/store_pictures.h"
+#include "platform/core/task_pool.h"
 #include "platform/gfx/image.h"
 #include "play/packets/packets_test.h"
 #include "support/network_fixture.h"
@@ -217,6 +218,7 @@ TEST_F(Store, APacketDeletedDuringItsUpdateIsOfferedAgainAndNotMarked) {
     downloads::update(SampleStore::packet(number));
     downloads::uninstall({SampleStore::packet(number)});
   }
+  runtime().tasks().waitUntilIdle();  // The deletions take their turn on the worker.
   pupil.open(routes::packetStore);
   pupil.waitUntil([&] { return pupil.sees("Rak 0"); }, "the list");
   tapAndWait("paketsoal/lihat_semua.png");
