@@ -40,4 +40,9 @@ std::string PacketDateKey(const std::string& packet);
 /// together with the registry and the version.
 std::string PacketFilesKey(const std::string& packet);
 
+/// Whether each key that `packet` gives its name to is its own: no other key of it, no key of
+/// another packet, whatever that one is called, and no key of the app's can be the same. A packet
+/// for which this fails would overwrite what another keeps, or the app's own.
+bool ownsItsKeys(const std::string& packet);
+
 }  // namespace lumora::keys

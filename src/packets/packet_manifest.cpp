@@ -4,12 +4,15 @@
 #include <set>
 
 #include "frame/catalogue.h"
+#include "frame/keys.h"
 #include "packets/packet_registry.h"
 #include "platform/core/log.h"
 #include "platform/net/asset_manifest.h"
 #include "platform/net/staging_area.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json.h"
+#include "practice/screenshot.h"
+#include "tryout/sertifikat.h"
 
 namespace lumora {
 namespace {
@@ -24,71 +27,41 @@ bool clashesWithAny(const std::string& path, const std::vector<std::string>& oth
   return std::ranges::any_of(others, [&](const std::string& other) { return clash(path, other); });
 }
 
-/// Taken from the file as it stands, so that a flaw in one class does not expose the others.
+/// Whether `path`, one of its folders, or something in it is among `sorted`.
+bool clashesWithSorted(const std::string& path, const std::vector<std::string>& sorted) {
+  for (size_t end = path.find('/');; end = path.find('/', end + 1)) {
+    if (std::ranges::binary_search(sorted, path.substr(0, end))) return true;
+    if (end == std::string::npos) break;
+  }
+  const std::string inside = path + "/";
+  const auto next = std::ranges::lower_bound(sorted, inside);
+  return next != sorted.end() && next->starts_with(inside);
+}
+
+/// The question files, and the folders that hold them, taken from the file as it stands, so that a
+/// flaw in one class does not expose the others.
 void addQuestionFiles(const std::shared_ptr<const Variant>& catalogue,
                       std::vector<std::string>& paths) {
   if (!catalogue) return;
+  const auto add = [&](std::string file) {
+    for (size_t end = file.find('/'); end != std::string::npos; end = file.find('/', end + 1)) {
+      paths.push_back(file.substr(0, end));
+    }
+    paths.push_back(std::move(file));
+  };
   for (const Variant& entry : catalogue->asList()) {
-    for (const Variant& level : entry["soal"].asList()) paths.push_back(level["plist"].asString());
-    for (const Variant& level : entry["kelas"].asList()) paths.push_back(level["soal"].asString());
+    for (const Variant& level : entry["soal"].asList()) add(level["plist"].asString());
+    for (const Variant& level : entry["kelas"].asList()) add(level["soal"].asString());
   }
 }
-
-/// Fifty pages of the grid. Each question costs the grid, the report and the settings store.
-constexpr size_t kMostQuestions = 1000;
-/// Each answer has a button, and each button a numbered mark of its place.
-constexpr size_t kMostAnswers = 6;
-/// In bytes. The longest of the app's own questions has some 230 and its answers some 50; a card
-/// scrolls, but every question of a try-out is stored again with each attempt.
-constexpr size_t kLongestQuestion = 1000;
-constexpr size_t kLongestAnswer = 250;
-constexpr size_t kMostTextInPacket = 512 << 10;
-constexpr size_t kLongestPath = 255;
-
-/// Counts the texts of a packet against the bounds of each and of all together.
-class TextBudget {
- public:
-  bool takes(const Variant& value, size_t longest) {
-    if (!value.isString()) return true;
-    const size_t size = value.asString().size();
-    taken_ += size;
-    return size <= longest && taken_ <= kMostTextInPacket;
-  }
-
-  bool takesAnswer(const Variant& answer) {
-    if (!answer.isMap()) return takes(answer, kLongestAnswer);
-    return takes(answer["teks"], kLongestAnswer) && takes(answer["image"], kLongestPath);
-  }
-
-  bool takesQuestion(const Variant& question) {
-    const VariantList& wrong = question["jawaban"].asList();
-    return wrong.size() < kMostAnswers && takes(question["pertanyaan"], kLongestQuestion) &&
-           takes(question["image"], kLongestPath) && takesAnswer(question["jawaban_benar"]) &&
-           std::ranges::all_of(wrong, [this](const Variant& each) { return takesAnswer(each); });
-  }
-
- private:
-  size_t taken_ = 0;
-};
 
 /// Where the app keeps the writable directory's own order, and the pictures that the pupil made.
 bool isBookkeeping(const std::string& path) {
-  return ("/" + path).find("/.") != std::string::npos || clash(path, "sertifikat") ||
-         (path.starts_with("screenshot_") && path.find('/') == std::string::npos);
+  return ("/" + path).find("/.") != std::string::npos || clash(path, kCertificateFolder) ||
+         (path.starts_with(screenshot::kFilePrefix) && path.find('/') == std::string::npos);
 }
 
 }  // namespace
-
-bool fitsOnCards(const Variant& packet) {
-  const VariantList& questions = packet["data_soal"].asList();
-  TextBudget budget;
-  return questions.size() <= kMostQuestions &&
-         budget.takes(packet["nama_mapel"], kLongestPacketText) &&
-         budget.takes(packet["penulis"], kLongestPacketText) &&
-         budget.takes(packet["icon"], kLongestPath) &&
-         std::ranges::all_of(questions,
-                             [&](const Variant& each) { return budget.takesQuestion(each); });
-}
 
 PacketRules::PacketRules(const Files& files, OwnedFiles installed)
     : files_(files),
@@ -100,6 +73,10 @@ PacketRules::PacketRules(const Files& files, OwnedFiles installed)
   const std::string manifest = readFile(files.writablePath() / kAssetManifestFile).value_or("");
   for (const auto& asset : parseAssetList(manifest).value_or(AssetList())) {
     updatedFiles_.push_back(asset.first);
+  }
+  for (auto* sorted : {&questionData_, &updatedFiles_}) {
+    std::ranges::sort(*sorted);
+    sorted->erase(std::unique(sorted->begin(), sorted->end()), sorted->end());
   }
   for (const auto& [packet, owned] : installed_) {
     for (const std::string& file : owned) owners_.emplace(file, packet);
@@ -126,15 +103,28 @@ bool PacketRules::isTakenFrom(const std::string& packet, const std::string& path
 }
 
 bool PacketRules::allows(const std::string& path) const {
-  return isDownloadablePath(path) && !clashesWithAny(path, questionData_);
+  return isDownloadablePath(path) && !clashesWithSorted(path, questionData_);
 }
 
 bool PacketRules::belongsToApp(const std::string& path) const {
   return std::ranges::binary_search(updatedFiles_, path) || files_.builtInPath(path);
 }
 
+bool PacketRules::obstructsApp(const std::string& path) const {
+  if (clashesWithSorted(path, updatedFiles_)) return true;
+  for (const std::filesystem::path& root : files_.assetRoots()) {
+    std::error_code error;
+    if (std::filesystem::is_directory(root / path, error)) return true;
+    for (size_t end = path.find('/'); end != std::string::npos; end = path.find('/', end + 1)) {
+      if (std::filesystem::is_regular_file(root / path.substr(0, end), error)) return true;
+    }
+  }
+  return false;
+}
+
 bool PacketRules::mayWrite(const std::string& path, const std::string& packet) const {
-  return allows(path) && !belongsToApp(path) && !isBookkeeping(path) && !isTakenFrom(packet, path);
+  return allows(path) && !belongsToApp(path) && !obstructsApp(path) && !isBookkeeping(path) &&
+         !isTakenFrom(packet, path);
 }
 
 std::optional<PaketManifest> PacketRules::readManifest(std::string_view text,
@@ -147,10 +137,8 @@ std::optional<PaketManifest> PacketRules::readManifest(std::string_view text,
   // The manifest is kept at `location`, and the packet list fetches it again under its own name.
   const std::vector<std::string> itsOwn{location, manifestNameOf(packet)};
   const auto mayWriteIt = [&](const std::string& path) { return mayWrite(path, packet); };
-  // A class's try-outs are stored under its number, and a packet's under its path.
-  const bool isNumber = packet.find_first_not_of("0123456789") == std::string::npos;
   if (manifest.version.size() > kLongestPacketText || !PacketRegistry::canHold(packet) ||
-      isNumber || !mayWriteIt(packet) || clashesWithAny(packet, itsOwn) ||
+      !keys::ownsItsKeys(packet) || !mayWriteIt(packet) || clashesWithAny(packet, itsOwn) ||
       !std::ranges::all_of(itsOwn, mayWriteIt)) {
     debugLog("A packet may not be kept at %s", location.c_str());
     return {};

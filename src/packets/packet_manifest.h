@@ -26,10 +26,6 @@ struct PaketManifest {
   std::vector<std::string> files;
 };
 
-/// Whether a parsed packet file stays within what the screens can show: a count of questions that a
-/// grid can page through, and texts that a card, a row and a stored result can hold.
-bool fitsOnCards(const Variant& packet);
-
 /// The limits of what a server may put into the writable directory in the name of a packet.
 class PacketRules {
  public:
@@ -40,7 +36,7 @@ class PacketRules {
   uint64_t mostBytes = uint64_t{256} << 20;
 
   /// Whether a packet may have a file of that name: it stays inside the writable directory, and
-  /// neither replaces nor obstructs the app's own question data.
+  /// neither is, holds nor lies in a question file or a folder of them.
   bool allows(const std::string& path) const;
 
   /// Nothing for a text that is no manifest, names no packet file, lists a forbidden file or would
@@ -60,15 +56,18 @@ class PacketRules {
  private:
   /// Whether another installed packet than `packet` has that file, or files below it.
   bool isTakenFrom(const std::string& packet, const std::string& path) const;
+  /// One of the app's files, built in or updated, whose place the app's own keeps.
   bool belongsToApp(const std::string& path) const;
+  /// Whether a file there would stand where the app has a folder, or in a file of the app's.
+  bool obstructsApp(const std::string& path) const;
   /// Whether a packet may write there at all, for itself or for what it brings.
   bool mayWrite(const std::string& path, const std::string& packet) const;
 
   const Files& files_;
   OwnedFiles installed_;
   std::multimap<std::string, std::string> owners_;  // The packets, by file.
-  std::vector<std::string> questionData_;
-  std::vector<std::string> updatedFiles_;  // Sorted.
+  std::vector<std::string> questionData_;           // Sorted, as is the next.
+  std::vector<std::string> updatedFiles_;
 };
 
 }  // namespace lumora

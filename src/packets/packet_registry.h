@@ -6,13 +6,11 @@
 
 #include "packets/packet_manifest.h"
 #include "platform/storage/settings_store.h"
+#include "practice/questions.h"
 
 namespace lumora {
 
 class Files;
-
-/// In bytes, of any name or version that comes from the store's server.
-inline constexpr size_t kLongestPacketText = 500;
 
 /// What a packet's manifest is called, on the store's server and in the writable directory.
 std::string manifestNameOf(const std::string& packet);

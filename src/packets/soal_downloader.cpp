@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "frame/data_error.h"
 #include "platform/core/event_bus.h"
 #include "platform/core/log.h"
 #include "platform/core/task_pool.h"
 #include "platform/net/http_client.h"
 #include "platform/net/url.h"
 #include "platform/storage/files.h"
-#include "platform/storage/property_list.h"
 #include "practice/questions.h"
 
 namespace lumora {
@@ -16,16 +16,15 @@ namespace {
 
 constexpr int kManifestRetries = 5;
 constexpr size_t kFilesUnderWay = 16;
-/// The screens read a packet file whole. This is room for some twenty thousand questions.
-constexpr uintmax_t kLargestPacketFile = 16 << 20;
-
-bool readsAsPacket(const std::filesystem::path& file) {
-  std::error_code error;
-  if (std::filesystem::file_size(file, error) > kLargestPacketFile) return false;
-  auto root =
-      std::make_shared<Variant>(parsePropertyList(readFile(file).value_or("")).value_or(Variant()));
-  const auto packet = packetIn(root, file);
-  return packet && packet->questions.exists() && fitsOnCards(*root);
+/// As the screens will read it, so that a packet that cannot be played is not installed.
+bool readsAsPacket(const std::filesystem::path& file, const std::string& name) {
+  try {
+    readWholePacket(file, name);
+    return true;
+  } catch (const DataError& error) {
+    debugLog("bad data: %s", error.what());
+    return false;
+  }
 }
 
 }  // namespace
@@ -193,7 +192,7 @@ void SoalDownloader::commit() {
     }
     *tooLarge = bytes > mostBytes_;
     if (*tooLarge || !writeFileAtomically(staging_.pathOf(location_), manifestText_) ||
-        !readsAsPacket(staging_.pathOf(manifest_.packet))) {
+        !readsAsPacket(staging_.pathOf(manifest_.packet), manifest_.packet)) {
       return std::nullopt;
     }
     // Other packets may have come or gone while this one was on its way.

@@ -99,6 +99,7 @@ void Bermain::addTools() {
         hints_->offerAgain();
         updateControls();
       });
+  card_->keepEndClearBelow(tools_->helpTop());
   popIn(tools_->help());
 }
 

@@ -1,5 +1,6 @@
 #include "practice/question_card.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "frame/look.h"
@@ -118,7 +119,9 @@ void QuestionCard::addAnswers(const Question& question) {
 
 void QuestionCard::arrange() {
   const float answersDepth = margins_.abovePanel + panel_->height() + margins_.aboveAnswers;
-  float total = answersDepth - kBetweenAnswers + margins_.belowAnswers + kBannerHeight;
+  const float belowAnswers =
+      std::max(margins_.belowAnswers + kBannerHeight, clearBelow_ + kBetweenAnswers);
+  float total = answersDepth - kBetweenAnswers + belowAnswers;
   for (const Node* answer : opsi_) total += answer->height() + kBetweenAnswers;
   setContentSize({width(), std::floor(total)});
 
@@ -140,6 +143,19 @@ void QuestionCard::dismissAnswers() {
   mark_->run(scaleTo(0.125s, 0));
 }
 
+void QuestionCard::keepEndClearBelow(float height) {
+  clearBelow_ = height;
+  const float before = content()->height();
+  arrange();
+  // The content grows at its foot: what the screen put into its margins keeps its place too.
+  const float growth = content()->height() - before;
+  for (const auto& child : content()->children()) {
+    const bool arranged = child.get() == panel_ || std::ranges::count(opsi_, child.get()) > 0;
+    if (!arranged) child->setPosition(child->position() + Vec2{0, growth});
+  }
+  jumpTo(0);
+}
+
 AnswerButton& QuestionCard::rightAnswer() const {
   return **std::ranges::find_if(opsi_, &AnswerButton::isRight);
 }
@@ -158,14 +174,22 @@ void QuestionCard::showVerdict(AnswerButton& answer, Action then) {
     audio.play("sound/salah.mp3");
   }
   mark_->setPicture(answer.isRight() ? kRightMark : kWrongMark);
-  mark_->setPosition(answer.position() + kMarkFromAnswer);
+  mark_->setPosition(markBox(answer).centre());
+  // A mark under the floating control would go unseen: the card glides it clear.
+  const float markBottom = content()->position().y + markBox(answer).bottom();
+  const float rise = clearBelow_ + kBetweenAnswers - markBottom;
+  if (clearBelow_ > 0 && rise > 0) glideTo(offset() + rise);
   mark_->run(flashVerdict(), std::move(then));
+}
+
+Rect QuestionCard::markBox(const AnswerButton& answer) const {
+  const Size size = mark_->size();
+  return {answer.position() + kMarkFromAnswer - size.centre(), size};
 }
 
 void QuestionCard::markAlsoWrong(const AnswerButton& answer) {
   content()
-      ->add<Sprite>({.at = answer.position() + kMarkFromAnswer, .scale = 0, .z = kMarkZ},
-                    kWrongMark)
+      ->add<Sprite>({.at = markBox(answer).centre(), .scale = 0, .z = kMarkZ}, kWrongMark)
       ->run(flashVerdict(), removeSelf());
 }
 

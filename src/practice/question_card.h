@@ -35,11 +35,17 @@ class QuestionCard : public ScrollView {
   const std::vector<AnswerButton*>& opsi() const { return opsi_; }
   AnswerButton& rightAnswer() const;
   void enableAnswers(bool enabled);
+  /// A control that floats over the card up to `height` above the screen's bottom: the answers
+  /// may scroll under it, but the last of them and its mark can be scrolled clear of it, and a
+  /// verdict's mark is glided clear of it.
+  void keepEndClearBelow(float height);
 
   /// Says by sound and by a mark beside it whether `answer` is right, and after 1.5 s runs `then`.
   void showVerdict(AnswerButton& answer, Action then);
   /// Until that `then` has ended.
   bool showsVerdict() const { return mark_->isAnimating(); }
+  /// Where the mark beside `answer` stands, in the coordinates of `content()`.
+  Rect markBox(const AnswerButton& answer) const;
   /// A second, silent mark, for a wrong answer that was given along with another.
   void markAlsoWrong(const AnswerButton& answer);
 
@@ -50,6 +56,7 @@ class QuestionCard : public ScrollView {
   void arrange();
 
   Margins margins_;
+  float clearBelow_ = 0;
   std::function<void(AnswerButton&)> opsiClick_;
   Sprite* panel_;
   Sprite* mark_;

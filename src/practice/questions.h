@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +12,10 @@ namespace lumora {
 
 class Files;
 class Variant;
+
+/// In bytes, of a packet's subject and author, as of any name or version that comes from the
+/// store's server.
+inline constexpr size_t kLongestPacketText = 500;
 
 /// Either part may be empty, or both.
 struct Answer {
@@ -62,6 +68,22 @@ struct PaketPlist {
 
 SoalPlist readQuestions(const Files& files, const std::string& file);
 PaketPlist readPacket(const Files& files, const std::string& file);
+
+/// Whether a parsed packet file stays within what the screens can show: a count of questions that a
+/// grid can page through, and texts that a card, a row and a stored result can hold.
+bool fitsOnCards(const Variant& packet);
+
+/// Reads a data file that a server has sent, the file at `path` that the app will know as `name`,
+/// but only once its size and its markup show that the parsed file can be no larger than what the
+/// screens can show: a large file takes many times its size in memory, and every launch reads it
+/// again. Throws a DataError when it cannot be read or is too large.
+std::shared_ptr<const Variant> readWithinBounds(const std::filesystem::path& path,
+                                                const std::string& name);
+
+/// Read from a server as a screen reads them, every question, and held to the bounds of
+/// `fitsOnCards`, before they count. Each throws a DataError where it fails.
+void readWholeQuestions(const std::filesystem::path& path, const std::string& name);
+void readWholePacket(const std::filesystem::path& path, const std::string& name);
 
 /// For those who only describe or judge a packet: nothing, and no error, when the parsed `file` is
 /// no packet, and a packet even when its questions do not exist. `root` may be null.

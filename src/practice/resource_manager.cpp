@@ -1,5 +1,7 @@
 #include "practice/resource_manager.h"
 
+#include <algorithm>
+
 #include "frame/addresses.h"
 #include "frame/catalogue.h"
 #include "frame/data_error.h"
@@ -8,22 +10,40 @@
 #include "platform/runtime.h"
 #include "platform/storage/files.h"
 #include "practice/questions.h"
+#include "practice/tools/formula_sheet.h"
 
 namespace lumora {
 namespace {
 
 constexpr int kMostRetries = 4;
 
-/// Whether the catalogue and every question file that it names can be read. A downloaded catalogue
-/// that cannot be is passed over in favour of the built-in one, and the update would seem to have
-/// worked while it had not.
+/// The file as the app will find it, bounded and parsed.
+std::shared_ptr<const Variant> readFound(const Files& files, const std::string& name) {
+  const auto path = files.fullPath(name);
+  if (!path) throw DataError(name, "the file");
+  return readWithinBounds(*path, name);
+}
+
+/// Whether the catalogue, every question of every file that it names, and the formula sheet can
+/// be read as the screens read them, and stay within what they can show. A downloaded catalogue
+/// that cannot be read is passed over in favour of the built-in one, and a question that cannot
+/// be shown only fails once it is played, so the update would seem to have worked while it had
+/// not.
 bool isReadableData(const Files& files) {
   try {
-    const auto root = files.propertyList(kCatalogueFile);
-    for (const ClassEntry& entry : parseCatalogue(root ? *root : Variant())) {
-      for (const LevelEntry& level : entry.levels) readQuestions(files, level.questionFile);
-      for (const std::string& file : entry.installedFiles) readQuestions(files, file);
+    for (const ClassEntry& entry : parseCatalogue(*readFound(files, kCatalogueFile))) {
+      std::vector<std::string> questionFiles = entry.installedFiles;
+      for (const LevelEntry& level : entry.levels) questionFiles.push_back(level.questionFile);
+      std::ranges::sort(questionFiles);
+      questionFiles.erase(std::unique(questionFiles.begin(), questionFiles.end()),
+                          questionFiles.end());
+      for (const std::string& file : questionFiles) {
+        const auto path = files.fullPath(file);
+        if (!path) throw DataError(file, "the list of questions");
+        readWholeQuestions(*path, file);
+      }
     }
+    readFormulaTopics(*readFound(files, kFormulaFile), [](const DataError& error) { throw error; });
     return true;
   } catch (const DataError& error) {
     debugLog("bad data: %s", error.what());
@@ -74,8 +94,9 @@ void ResourceManager::onAssetsEvent(const AssetUpdater::Event& event) {
       debugLog("%.2f Percent", event.percent);
       return runtime().events().dispatch(EVENT_PROGRESS, event.percent);
     case assetFailed:
+      // The pass goes on, and its end tells the outcome once, whether the retries fetch it or not.
       debugLog("Asset %s : %s", event.assetId.c_str(), event.message.c_str());
-      return runtime().events().dispatch(EVENT_FAILED);
+      return;
     case updateFailed:
       debugLog("Update failed. %s", event.message.c_str());
       if (failedPasses_++ < kMostRetries) return updater_->downloadFailedAssets();

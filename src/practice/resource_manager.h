@@ -11,7 +11,7 @@ class ResourceManager {
   /// The percentage, as a float.
   static constexpr const char* EVENT_PROGRESS = "ResourceManager_Event_Progress";
   static constexpr const char* EVENT_FINISHED = "ResourceManager_Event_Finished";
-  /// Also sent for a single file, after which the update goes on and may yet finish.
+  /// Once the update has given up; a file that fails on the way is fetched again first.
   static constexpr const char* EVENT_FAILED = "ResourceManager_Event_Failed";
 
   static ResourceManager& getInstance();

@@ -15,7 +15,7 @@ constexpr const char* kPlea = "Apakah kamu bisa membantuku menyelesaikan soal in
 constexpr const char* kInvitation = " Download aplikasi Rezo ZE ZO disini: ";
 
 std::string fileName(const std::tm& now) {
-  std::string name = "screenshot_";
+  std::string name = kFilePrefix;
   for (const int part : {now.tm_mday, now.tm_mon + 1, now.tm_year + 1900, now.tm_hour + 1,
                          now.tm_min + 1, now.tm_sec}) {
     name += MyHelper::ToString(part);

@@ -5,6 +5,9 @@
 // Asking friends for help: a picture of the screen goes to the host's share sheet.
 namespace lumora::screenshot {
 
+/// How the name of every picture of the screen begins, at the top of the writable directory.
+inline constexpr const char* kFilePrefix = "screenshot_";
+
 /// Hands a capture to the host, if it was `saved`, with `words` and an invitation to get the app.
 void share(bool saved, const std::string& path, const std::string& words);
 

@@ -108,7 +108,7 @@ void Sertifikat::ShareClick() {
   poseForPicture(true);
   audio().play("sound/camera.mp3");
 
-  const std::filesystem::path directory = files().writablePath() / "sertifikat";
+  const std::filesystem::path directory = files().writablePath() / kCertificateFolder;
   makeDirectory(directory);
   const std::string path = directory / certificateFileName(MyHelper::title_piagam_ujian);
   runtime().captureScreen(owner(), path,

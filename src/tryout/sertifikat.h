@@ -4,6 +4,9 @@
 
 namespace lumora {
 
+/// Where the certificates are kept, in the writable directory.
+inline constexpr const char* kCertificateFolder = "sertifikat";
+
 class Backdrop;
 struct Report;
 

@@ -5,12 +5,16 @@
 #include "frame/my_helper.h"
 #include "platform/runtime_config.h"
 #include "platform/storage/files.h"
+#include "support/closed_port.h"
 
 namespace lumora::test {
 namespace {
 
-/// The discard port, on which nothing listens.
-constexpr const char* kNowhere = "http://127.0.0.1:9/";
+/// Where the servers are until a test starts its own: a port that refuses whatever else runs.
+std::string nowhere() {
+  static const ClosedPort port;
+  return port.url();
+}
 
 double firstMorning() {
   std::tm local{};
@@ -45,7 +49,7 @@ std::optional<HostValue> RecordingHost::call(const char* method, const char* /*s
 }
 
 Device::Device() : now(firstMorning()) {
-  addresses().assetServer = addresses().store = addresses().submissions = kNowhere;
+  addresses().assetServer = addresses().store = addresses().submissions = nowhere();
 }
 
 Device::~Device() = default;

@@ -1,15 +1,20 @@
 #include <array>
+#include <cstdlib>
+#include <future>
 #include <thread>
 
+#include "frame/addresses.h"
 #include "frame/admob_helper.h"
 #include "frame/my_helper.h"
 #include "frame/routes.h"
 #include "java/java_host.h"
 #include "platform/gfx/image.h"
+#include "platform/net/http_client.h"
 #include "platform/runtime.h"
 #include "platform/runtime_config.h"
 #include "platform/storage/files.h"
 #include "play/app_test.h"
+#include "support/test_server.h"
 
 namespace lumora::test {
 namespace {
@@ -41,13 +46,27 @@ class JavaHostTest : public AppTest {
       options.reserve(words.size());
       for (std::string& word : words) options.push_back({word.data(), nullptr});
       JavaVMInitArgs arguments{JNI_VERSION_1_6, words.size(), options.data(), JNI_FALSE};
-      JavaVM* vm = nullptr;
       void* created = nullptr;
-      if (JNI_CreateJavaVM(&vm, &created, &arguments) != JNI_OK) throw std::runtime_error("no JVM");
+      if (JNI_CreateJavaVM(&startedVm, &created, &arguments) != JNI_OK) {
+        throw std::runtime_error("no JVM");
+      }
+      std::atexit(destroyJvm);
       return static_cast<JNIEnv*>(created);
     }();
     return started;
   }
+
+  /// Ends the JVM before the process ends. Left running, the JVM's checker of signal handlers
+  /// (which -Xcheck:jni starts) goes on comparing each handler with the JVM's own record of it
+  /// while the process exits, and the library's static destructors free those records under it:
+  /// it then reads freed memory and reports "SIGILL handler modified!" although nobody changed
+  /// a handler. Run at exit, this comes before any library is unloaded.
+  static void destroyJvm() {
+    if (startedVm != nullptr) startedVm->DestroyJavaVM();
+    startedVm = nullptr;
+  }
+
+  static inline JavaVM* startedVm = nullptr;
 
   static void tellEverything() {
     AdmobHelper::setScreenName("layar");
@@ -210,11 +229,23 @@ class HostedApp : public FullHost {
 };
 
 TEST_F(HostedApp, AHostThatSaysItIsOnlineKeepsItsPacketsOpenWithoutAStore) {
+  // A store that answers every question with a server error: an app that asked it whether it is
+  // online would take itself for offline. It also counts what reaches it.
+  TestServer store;
+  store.fail("store/", TestServer::Fault::kServerError);
+  addresses().store = store.url("store/");
+
   callFromJavaThread("callDapetAds");
   startApp();
   onTheAppsThread([] {});
-  // Time enough for the store's address, where nothing listens, to refuse an app that asked it.
-  std::this_thread::sleep_for(std::chrono::seconds(2));
+  // Any question about being online would go out in the app's first frame, ahead of this one,
+  // which the app asks in a later frame. Its answer is the moment to look.
+  std::promise<void> answered;
+  onTheAppsThread([&] {
+    runtime().http().send(Owner::process(), {store.url("last")},
+                          [&](const HttpResponse& /*response*/) { answered.set_value(); });
+  });
+  ASSERT_EQ(answered.get_future().wait_for(std::chrono::minutes(1)), std::future_status::ready);
 
   bool online = false;
   onTheAppsThread([&] {
@@ -223,6 +254,8 @@ TEST_F(HostedApp, AHostThatSaysItIsOnlineKeepsItsPacketsOpenWithoutAStore) {
   });
   ASSERT_TRUE(host->call("waitForApp", "()V", {}));
   EXPECT_TRUE(online);
+  EXPECT_EQ(store.requestsFor("store/"), 0);
+  EXPECT_EQ(store.requests().size(), 1U);
 }
 
 class BareHost : public JavaHostTest {

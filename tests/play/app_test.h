@@ -6,6 +6,10 @@
 #include "driver/sample_data.h"
 #include "platform/storage/settings_store.h"
 
+namespace lumora {
+class QuestionCard;
+}
+
 namespace lumora::test {
 
 /// The base of tests that play the app. A test fails if a screen asks for a built-in file that is
@@ -24,6 +28,14 @@ class AppTest : public testing::Test {
     pupil.tap(control);
     pupil.wait(duration);
   }
+
+  /// The question card of the practice or the try-out screen that is shown.
+  QuestionCard& questionCard() const;
+  /// Scrolls the question card to its end, as a pupil would, and expects every answer there and
+  /// the verdict's mark beside the last one to be clear of the tools button that floats over it.
+  void expectTheCardsEndClearOfTheTools();
+  /// Taps the last answer where it stands, and expects its mark to be seen.
+  void expectAVerdictOnTheLastAnswerClearOfTheTools();
 
   template <class T>
   void arriveAt() {

@@ -130,6 +130,30 @@ class ExportQuestions(unittest.TestCase):
         self.assertIn("The clearly longest answer is the right one in 1 of 2 questions (50 %); "
                       "by chance it would be in a quarter.", lines)
 
+    def test_the_export_tells_where_the_right_amount_lies_among_the_others(self):
+        # The sound question's 375 lies between 37,5 and 6.000.
+        self.write(QUESTIONS, SOUND_QUESTION + (
+            "? Pukul\n+ 09.30\n- 10.15\n- 11.00\n- 13.45\n"  # times of day
+            "? Lama\n+ 3 jam 50 menit\n- 4 jam 5 menit\n- 4 jam 35 menit\n- 5 jam 25 menit\n"
+            "? Berat\n+ 2 1/2 kg\n- 1,5 kg\n- 3/4 kg\n- 2 kg\n"
+            "? Suhu\n+ −2\n- −5\n- 0\n- 3\n"
+            "? Terbesar\n+ 3/4\n- 0,7\n- 72%\n- 2/3\n"  # 72% is 0,72
+            "? Kalimat\n+ Ibu membeli 5 kg beras.\n- Ibu membeli 5 Kg beras.\n"
+            "- Ibu membeli 5 kg. beras.\n- Ibu membeli 5 k.g. beras.\n"  # sentences
+            "? Prima\n+ 2, 3, 5\n- 1, 2, 3\n- 3, 5, 7\n- 2, 4, 6\n"))  # several numbers
+        self.write("content/store/air.txt", SOURCES["content/store/air.txt"] + (
+            "? Volume\n+ 10 liter\n- 1 liter\n- 100 liter\n- 1.000 liter\n"
+            "? Harga\n+ Rp1.500,00\n- Rp150,00\n- Rp1.050,00\n- Rp1.005,00\n"))
+        result = export(self.root)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        lines = result.stdout.splitlines()
+        self.assertIn("Of the 6 questions of the sets whose answers are all amounts, the right one is "
+                      "the smallest in 2 (33 %), the largest in 2 (33 %) and between the others in "
+                      "2 (33 %); by chance it would be a quarter, a quarter and a half.", lines)
+        self.assertIn("Of the 2 questions of the store whose answers are all amounts, the right one is "
+                      "the smallest in 0 (0 %), the largest in 1 (50 %) and between the others in "
+                      "1 (50 %); by chance it would be a quarter, a quarter and a half.", lines)
+
     def test_the_longest_answer_of_the_bank_is_right_about_as_often_as_by_chance(self):
         questions = load_bank(PROJECT).questions
         for longest in (rules.strictly_longest, rules.clearly_longest):
@@ -137,6 +161,17 @@ class ExportQuestions(unittest.TestCase):
                 right, among = review.longest_as_key(questions, longest)
                 self.assertGreater(among, 0)
                 self.assertTrue(0.2 <= right / among <= 0.3, f"right in {right} of {among}")
+
+    def test_the_right_amount_of_the_sets_and_the_store_is_at_either_end_about_as_often_as_by_chance(self):
+        bank = load_bank(PROJECT)
+        for name, questions in (("sets", bank.set_questions), ("store", bank.packet_questions)):
+            with self.subTest(name):
+                places = review.key_places(questions)
+                among = sum(places.values())
+                self.assertGreater(among, 0)
+                self.assertLessEqual(places["between"] / among, 0.6, places)
+                for end in ("smallest", "largest"):
+                    self.assertGreaterEqual(places[end] / among, 0.15, places)
 
     def test_manifests_describe_the_files_and_only_the_server_has_the_later_set(self):
         self.run_export()

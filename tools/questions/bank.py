@@ -30,6 +30,16 @@ class Bank:
     def questions(self):
         return [question for questions in self.files.values() for question in questions]
 
+    @property
+    def packet_questions(self):
+        return [question for packet in self.store["packet"] for question in self.files[packet["key"]]]
+
+    @property
+    def set_questions(self):
+        packets = {packet["key"] for packet in self.store["packet"]}
+        return [question for key, questions in self.files.items() if key not in packets
+                for question in questions]
+
 
 def _read(root, name):
     try:

@@ -1,5 +1,6 @@
 """Proof-reading aids: the spell check and a second reader's blind answering."""
 
+import collections
 import hashlib
 import os
 import re
@@ -24,6 +25,23 @@ def _longest_line(questions, name, longest):
             f"({round(100 * right / among) if among else 0} %); by chance it would be in a quarter.")
 
 
+def key_places(questions):
+    """How often the right answer is the "smallest", the "largest" and "between" the others, in
+    the questions whose answers are all amounts."""
+    places = collections.Counter(rules.key_place(question) for question in questions)
+    return {place: places[place] for place in ("smallest", "largest", "between")}
+
+
+def _places_line(questions, name):
+    places = key_places(questions)
+    among = sum(places.values())
+    share = {place: f"{count} ({round(100 * count / among) if among else 0} %)"
+             for place, count in places.items()}
+    return (f"Of the {among} questions {name} whose answers are all amounts, the right one is the "
+            f"smallest in {share['smallest']}, the largest in {share['largest']} and between the "
+            f"others in {share['between']}; by chance it would be a quarter, a quarter and a half.")
+
+
 def summary(bank):
     questions = bank.questions
     worded = [question for question in questions if not question.right[0].picture]
@@ -32,7 +50,9 @@ def summary(bank):
         f"{len(questions) - len(worded)} with pictures as answers, "
         f"{sum(bool(q.calculations) for q in questions)} proved by calculation.",
         _longest_line(questions, "longest", rules.strictly_longest),
-        _longest_line(questions, "clearly longest", rules.clearly_longest)])
+        _longest_line(questions, "clearly longest", rules.clearly_longest),
+        _places_line(bank.set_questions, "of the sets"),
+        _places_line(bank.packet_questions, "of the store")])
 
 
 def unknown_words(bank, root):

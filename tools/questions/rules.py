@@ -6,7 +6,7 @@ import re
 
 from fontTools.ttLib import TTFont
 
-from .calculation import calculate, numbers_in
+from .calculation import NUMBER, calculate, numbers_in
 from .pictures import picture_size
 
 logging.getLogger("fontTools").setLevel(logging.ERROR)  # it remarks on the fonts' dates
@@ -137,6 +137,40 @@ def clearly_longest(question):
     if two and len(two[0].text) >= max(1.1 * len(two[1].text), len(two[1].text) + 2):
         return two[0]
     return None
+
+
+# A time of day ("07.45") or a span of hours ("4 jam 35 menit") is one amount, of minutes.
+HOURS_AND_MINUTES = re.compile(r"(\d{1,2})\.(\d{2})|(\d+) jam (\d+) menit")
+
+
+def amount(answer):
+    """The one amount that an answer states, such as "Rp1.250,00", "3/4 bagian", "72%" or "07.45";
+    None for a sentence, several numbers or a picture."""
+    if answer.picture:
+        return None
+    if clock := HOURS_AND_MINUTES.fullmatch(answer.text):
+        hours, minutes = (int(part) for part in clock.groups() if part)
+        return 60 * hours + minutes
+    numbers = numbers_in(answer.text)
+    beside = NUMBER.sub(" ", answer.text).split()  # a unit such as "cm³", "Rp" or "buah"
+    if len(numbers) != 1 or len(beside) > 1:
+        return None
+    return numbers[0] / 100 if beside == ["%"] else numbers[0]  # 72% lies between 0,7 and 3/4
+
+
+def key_place(question):
+    """Where the right answer lies among answers that are all amounts: "smallest", "largest" or
+    "between"; None when they are not all amounts.
+
+    Were it seldom at either end, as when wrong answers step a little either side of the key,
+    a pupil would rule out the smallest and the largest unread.
+    """
+    amounts = [amount(answer) for answer in question.answers]
+    if None in amounts:
+        return None
+    if amounts[0] == min(amounts):
+        return "smallest"
+    return "largest" if amounts[0] == max(amounts) else "between"
 
 
 def _is_about_writing(question):

@@ -166,6 +166,10 @@ class HttpClient::Worker {
 
   void end(CURL* handle, CURLcode result) {
     curl_multi_remove_handle(multi_, handle);
+    if (running_.at(handle).transfer->follow(result)) {
+      if (curl_multi_add_handle(multi_, handle) == CURLM_OK) return;
+      result = CURLE_FAILED_INIT;
+    }
     auto [job, transfer] = std::move(running_.extract(handle).mapped());
     HttpResponse response = transfer->finish(result);
     transfer.reset();

@@ -3,14 +3,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <cstdlib>
 
 namespace lumora {
 namespace {
 
-constexpr long kMaxRedirects = 5;
+constexpr int kMaxRedirects = 5;
 constexpr const char* kProtocols = "http,https";
 
 bool isSuccess(int status) {
@@ -25,22 +23,6 @@ bool isLoopback(const std::string& url) {
 
 bool isRedirect(int status) {
   return status >= 300 && status < 400;
-}
-
-/// "Location: there" gives "there"; any other line nothing.
-std::optional<std::string_view> locationIn(std::string_view line) {
-  constexpr std::string_view kName = "location:";
-  if (line.size() < kName.size() ||
-      !std::ranges::equal(line.substr(0, kName.size()), kName, [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == b;
-      })) {
-    return std::nullopt;
-  }
-  line.remove_prefix(kName.size());
-  const auto first = line.find_first_not_of(" \t");
-  const auto last = line.find_last_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return std::string_view{};
-  return line.substr(first, last - first + 1);
 }
 
 }  // namespace
@@ -77,18 +59,20 @@ void Transfer::configure(const std::string& url, std::chrono::milliseconds timeL
   };
   curl_easy_setopt(handle(), CURLOPT_WRITEFUNCTION, onBody);
   curl_easy_setopt(handle(), CURLOPT_WRITEDATA, this);
-  const curl_write_callback onHeader = [](char* line, size_t, size_t count, void* self) -> size_t {
-    return static_cast<Transfer*>(self)->hear({line, count}) ? count : 0;
+  const curl_write_callback onHeader = [](char*, size_t, size_t count, void* self) -> size_t {
+    static_cast<Transfer*>(self)->lastHeard_ = Clock::now();
+    return count;
   };
   curl_easy_setopt(handle(), CURLOPT_HEADERFUNCTION, onHeader);
   curl_easy_setopt(handle(), CURLOPT_HEADERDATA, this);
   curl_easy_setopt(handle(), CURLOPT_URL, url.c_str());
   server_ = serverOf(url);
   curl_easy_setopt(handle(), CURLOPT_PROTOCOLS_STR, kProtocols);
-  curl_easy_setopt(handle(), CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-  curl_easy_setopt(handle(), CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(handle(), CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(handle(), CURLOPT_TIMEOUT_MS, static_cast<long>(timeLimit.count()));
+  // Redirects are followed by hand, on what curl made of the answer, so that no second reading
+  // of the head can disagree with it about where the request goes.
+  curl_easy_setopt(handle(), CURLOPT_FOLLOWLOCATION, 0L);
+  deadline_ = Clock::now() + timeLimit;
+  limitTime();
   curl_easy_setopt(handle(), CURLOPT_NOSIGNAL, 1L);
   // Otherwise dropping a transfer waits for its name lookup, however long that takes.
   curl_easy_setopt(handle(), CURLOPT_QUICK_EXIT, 1L);
@@ -102,31 +86,42 @@ int Transfer::status() const {
   return static_cast<int>(status);
 }
 
-bool Transfer::hear(std::string_view line) {
-  lastHeard_ = Clock::now();
-  if (line.starts_with("HTTP/")) {
-    const size_t space = line.find(' ');
-    const auto code = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
-    answer_ = 0;
-    std::from_chars(code.data(), code.data() + std::min<size_t>(code.size(), 3), answer_);
-    return true;
-  }
-  // Elsewhere no certificate vouches for what comes, and plain http would undo the one that did.
-  const auto location = locationIn(line);
-  if (!location || !isRedirect(answer_)) return true;
-  const auto server = serverOf(*location, effectiveUrl());
-  if (server && server_ && *server == *server_) return true;
-  return fail("The server sent the request to another");
+void Transfer::limitTime() {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now());
+  curl_easy_setopt(handle(), CURLOPT_TIMEOUT_MS,
+                   std::max<long>(1, static_cast<long>(left.count())));
 }
 
-std::string Transfer::effectiveUrl() const {
-  char* url = nullptr;
-  curl_easy_getinfo(handle(), CURLINFO_EFFECTIVE_URL, &url);
-  return url == nullptr ? std::string() : url;
+bool Transfer::follow(CURLcode result) {
+  if (result != CURLE_OK || !isRedirect(status())) return false;
+  char* where = nullptr;
+  curl_easy_getinfo(handle(), CURLINFO_REDIRECT_URL, &where);
+  if (where == nullptr) return false;  // Fails as the status that it is.
+  const std::string location = where;
+  // Elsewhere no certificate vouches for what comes, and plain http would undo the one that did.
+  const auto server = serverOf(location);
+  if (!server || !server_ || *server != *server_) {
+    return fail("The server sent the request to another");
+  }
+  if (++redirects_ > kMaxRedirects) return fail("The server sent the request round in circles");
+
+  constexpr long kSeeOther = 303;
+  // As browsers do, and as curl itself would: a form that has been moved is not sent again.
+  if (status() <= kSeeOther) curl_easy_setopt(handle(), CURLOPT_HTTPGET, 1L);
+  curl_easy_setopt(handle(), CURLOPT_URL, location.c_str());
+  limitTime();
+  received_ = 0;
+  lastHeard_ = Clock::now();
+  return true;
 }
 
 bool Transfer::receive(std::string_view bytes) {
   lastHeard_ = Clock::now();
+  // The page that a redirect brings is read past, as far as a body may go.
+  if (isRedirect(status())) {
+    received_ += bytes.size();
+    return received_ <= byteLimit_ || fail("The answer is too large");
+  }
   if (!isSuccess(status())) return false;
 
   curl_off_t length = -1;

@@ -29,6 +29,10 @@ class Transfer {
   CURL* handle() const { return handle_.get(); }
   bool stalled() const { return Clock::now() - lastHeard_ > stall_; }
 
+  /// When the ended transfer was a redirect that may be followed, points the handle where it
+  /// leads, and the handle is to be added again; otherwise false, and it is to be finished.
+  bool follow(CURLcode result);
+
   /// Judges the ended transfer and, if it was good, puts its file in place.
   HttpResponse finish(CURLcode result);
 
@@ -37,9 +41,8 @@ class Transfer {
 
   void configure(const std::string& url, std::chrono::milliseconds timeLimit);
   int status() const;
-  std::string effectiveUrl() const;
-  /// Takes one line of the answer's head; false refuses the answer.
-  bool hear(std::string_view line);
+  /// The time that the request has left, for all its redirects together.
+  void limitTime();
   bool receive(std::string_view bytes);
   bool fail(std::string reason);
   bool openPartialFile();
@@ -49,8 +52,8 @@ class Transfer {
   std::unique_ptr<CURL, void (*)(CURL*)> handle_{curl_easy_init(), curl_easy_cleanup};
   /// Where the request was sent first, and so where a redirect may lead.
   std::optional<Server> server_;
-  /// The status of the head that is coming in; a redirect is followed by another.
-  int answer_ = 0;
+  int redirects_ = 0;
+  Clock::time_point deadline_;
   std::chrono::milliseconds stall_;
   Clock::time_point lastHeard_ = Clock::now();
   uint64_t byteLimit_;

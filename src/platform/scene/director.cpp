@@ -38,6 +38,12 @@ void Director::endFrame(Seconds dt) {
     if (request_) scene_->retire();
   }
   overlay_.setPosition(area().centre());
+  pressUnheardKeys();
+}
+
+void Director::pressUnheardKeys() {
+  if (unheard_.empty() || !scene_ || inputRoot() != scene_.get() || focus() != nullptr) return;
+  for (const Key key : std::exchange(unheard_, {})) scene_->onKeyPressed(key);
 }
 
 Node* Director::inputRoot() {
@@ -66,7 +72,10 @@ void Director::wheel(Vec2 location, Vec2 steps) {
 }
 
 void Director::pressKey(Key key) {
-  if (isChanging() || messageBox_->isOpen()) return;
+  if (isChanging() || messageBox_->isOpen()) {
+    unheard_.insert(key);
+    return;
+  }
   if (TextField* field = focus()) {
     field->onKey(key);
   } else if (scene_) {
@@ -75,6 +84,7 @@ void Director::pressKey(Key key) {
 }
 
 void Director::releaseKey(Key key) {
+  unheard_.erase(key);
   if (isChanging()) return;
   if (messageBox_->isOpen()) {
     if (key == Key::back) messageBox_->close();

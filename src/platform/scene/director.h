@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "platform/scene/scene.h"
 #include "platform/scene/touch_router.h"
 
@@ -32,6 +34,8 @@ class Director {
   /// The node that a finger at `location` would go to, or null.
   Node* touchTargetAt(Vec2 location);
   void wheel(Vec2 location, Vec2 steps);
+  /// A key pressed while the scene takes no input, and still held once it does, is pressed for it
+  /// then: a finger that holds an arrow through a transition still steers.
   void pressKey(Key key);
   void releaseKey(Key key);
   void typeText(std::string_view text);
@@ -54,6 +58,7 @@ class Director {
   };
 
   Node* inputRoot();
+  void pressUnheardKeys();
   float progress() const;
   void recordTransition(DrawList& list);
 
@@ -66,6 +71,8 @@ class Director {
   Node overlay_;
   MessageBox* messageBox_;
   TouchRouter touches_;
+  /// Keys held since a moment when the scene took no input, which it has not been told of.
+  std::set<Key> unheard_;
   TextField* focus_ = nullptr;
   Owner focusOwner_ = Owner::process();
 };

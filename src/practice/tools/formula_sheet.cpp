@@ -12,8 +12,6 @@
 namespace lumora {
 namespace {
 
-constexpr const char* kFormulaFile = "rumus.plist";
-
 constexpr float kButtonsTop = 282;
 constexpr float kButtonHeight = 72;
 constexpr float kButtonMargin = 1;
@@ -23,23 +21,29 @@ constexpr TextStyle kCaption{.font = kTitleFont, .size = 24};
 
 }  // namespace
 
-std::vector<FormulaSheet::Topic> FormulaSheet::readTopics() {
-  std::vector<Topic> topics;
-  const auto root = runtime().files().propertyList(kFormulaFile);
-  if (!root) return topics;
-
-  for (const Variant& entry : root->asList()) {
+std::vector<FormulaTopic> readFormulaTopics(const Variant& root,
+                                            const std::function<void(const DataError&)>& onFlaw) {
+  std::vector<FormulaTopic> topics;
+  if (!root.isList()) onFlaw(DataError(kFormulaFile, "the list of topics"));
+  for (const Variant& entry : root.asList()) {
     try {
-      Topic topic{requireText(entry, "nama", kFormulaFile), {}};
+      FormulaTopic topic{requireText(entry, "nama", kFormulaFile), {}};
       for (const Variant& picture : requireList(entry, "gambar", kFormulaFile)) {
         topic.pictures.push_back(picture.asString());
       }
       topics.push_back(std::move(topic));
     } catch (const DataError& error) {
-      debugLog("bad data: %s", error.what());
+      onFlaw(error);
     }
   }
   return topics;
+}
+
+std::vector<FormulaTopic> FormulaSheet::readTopics() {
+  const auto root = runtime().files().propertyList(kFormulaFile);
+  if (!root) return {};
+  return readFormulaTopics(*root,
+                           [](const DataError& error) { debugLog("bad data: %s", error.what()); });
 }
 
 FormulaSheet::FormulaSheet(Size size)

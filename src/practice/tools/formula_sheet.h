@@ -2,9 +2,25 @@
 
 #include "platform/scene/color_layer.h"
 
+#include <functional>
+
 namespace lumora {
 
+class DataError;
 class ScrollView;
+class Variant;
+
+inline constexpr const char* kFormulaFile = "rumus.plist";
+
+struct FormulaTopic {
+  std::string name;
+  std::vector<std::string> pictures;
+};
+
+/// The topics of the formula sheet `root`. One that lacks its name or its pictures is left out and
+/// told to `onFlaw`, and so is a sheet that holds no list.
+std::vector<FormulaTopic> readFormulaTopics(const Variant& root,
+                                            const std::function<void(const DataError&)>& onFlaw);
 
 /// The formula cards, one topic at a time.
 class FormulaSheet : public ColorLayer {
@@ -12,16 +28,10 @@ class FormulaSheet : public ColorLayer {
   explicit FormulaSheet(Size size);
 
  private:
-  struct Topic {
-    std::string name;
-    std::vector<std::string> pictures;
-  };
-
-  /// Leaves out a topic that lacks its name or its pictures.
-  static std::vector<Topic> readTopics();
+  static std::vector<FormulaTopic> readTopics();
   void tombolRumusClick(std::size_t topic);
 
-  std::vector<Topic> topics_ = readTopics();
+  std::vector<FormulaTopic> topics_ = readTopics();
   ScrollView* list_;
   std::vector<Node*> buttons_;
 };

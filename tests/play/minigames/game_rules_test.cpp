@@ -193,5 +193,30 @@ TEST_F(SoccerRules, AnArrowHeldThroughAKickOffRunsOnAfterItsPause) {
   }
 }
 
+TEST_F(SoccerRules, AnArrowHeldFromAnyMomentBeforeTheFirstKickOffRunsFromIt) {
+  // Where the player stands 4 s after the pupil chose the game: as it was lined up, or run to the
+  // left by an arrow that was pressed `pressedAfter` the choice and is still held.
+  const auto standsAfterTheKickOff = [&](std::optional<Seconds> pressedAfter) {
+    device.stop();
+    launch();
+    tapAndWait("mainmenu/b_mainGame.png", 1.5s);
+    pupil.tap("game/game4.png");
+    if (pressedAfter) {
+      pupil.wait(*pressedAfter);
+      runtime().director().pressKey(Key::left);
+    }
+    pupil.wait(4s - pressedAfter.value_or(0s));
+    const float x = me().position().x;
+    runtime().director().releaseKey(Key::left);
+    return x;
+  };
+  const float linedUp = standsAfterTheKickOff(std::nullopt);
+  // While the chooser leaves, while the field fades in, and on the field before the kick-off.
+  for (const Seconds pressedAfter : {0.2s, 0.9s, 1.4s, 2.1s, 2.6s}) {
+    SCOPED_TRACE(pressedAfter.count());
+    EXPECT_LT(standsAfterTheKickOff(pressedAfter), linedUp - 100);
+  }
+}
+
 }  // namespace
 }  // namespace lumora::test

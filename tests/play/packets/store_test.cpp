@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "frame/addresses.h"
+#include "frame/keys.h"
 #include "packets/store_list.h"
 #include "packets/store_pictures.h"
 #include "platform/core/task_pool.h"
@@ -26,14 +27,15 @@ class Store : public PacketsTest {
 
   /// A list of one packet, packet 5, whose manifest the list says lies at `location`.
   void offer(const std::string& location, const std::string& name = "Paket Asing",
-             const std::string& author = "Bu Guru", const std::string& shelf = "Rak 0") {
+             const std::string& author = "Bu Guru", const std::string& shelf = "Rak 0",
+             const std::string& version = "1") {
     store.put(location, R"({"version":"1","plist":")" + SampleStore::packet(5) + R"(","icon":")" +
                             SampleStore::icon(5) + R"("})");
     std::string category = StoreCategoryJson({shelf, {}});
     category.replace(category.size() - 3, 3, "[0]}");
     store.put(kStoreListFile,
               R"({"spotlight":{"bg":"banner.png"},"datasoal":[)" +
-                  StoreItemJson({location, name, author, "1", SampleStore::icon(5)}) +
+                  StoreItemJson({location, name, author, version, SampleStore::icon(5)}) +
                   R"(],"list":[)" + category + "]}");
   }
 
@@ -60,42 +62,137 @@ TEST_F(Store, AManifestMayTakeNoFileOfTheAppsOrOfAnotherPacket) {
     expectMessage("Manifest soal gagal diunduh!");
     EXPECT_EQ(stored(), before) << location;
   }
+  // Nor a file where the app has a folder, or in one of the app's files.
+  for (const std::string asset : {"soal/gambar", "rumus.plist/a.png", "stage/header.png/a.png"}) {
+    offer(SampleStore::manifest(5));
+    store.put(SampleStore::manifest(5), R"({"version":"1","plist":")" + SampleStore::packet(5) +
+                                            R"(","assets":[")" + asset + R"("]})");
+    open(routes::packetStore);
+    startInstalling("Paket Asing");
+    expectMessage("Manifest soal gagal diunduh!");
+    EXPECT_EQ(stored(), before) << asset;
+  }
   EXPECT_THAT(installed(), ElementsAre(SampleStore::packet(0)));
   open(routes::packetList);
   EXPECT_TRUE(pupil.sees("Paket 0"));
 }
 
-TEST_F(Store, APacketTooLargeForItsCardsIsRefused) {
-  const auto question = [](std::string text, int wrong = 3) {
+TEST_F(Store, APacketWhoseKeysCouldBeAnothersIsRefused) {
+  const std::string history = "<hasil><tanggal>01-02-2020</tanggal><nilai>80</nilai></hasil>";
+  settings().set(keys::ExamHistoryKey("k/a.xml_versi"), history);
+  settings().set(keys::ExamHistoryKey(3), history);
+  for (const std::string packet : {"riwayat_tryout_k/a.xml", "k/a.xml_versi", "3"}) {
+    offer(SampleStore::manifest(5));
+    store.put(SampleStore::manifest(5), R"({"version":"1","plist":")" + packet + R"("})");
+    store.put(packet, toPropertyList(
+                          VariantMap{{"nama_mapel", "Paket Asing"}, {"data_soal", VariantList()}}));
+    open(routes::packetStore);
+    startInstalling("Paket Asing");
+    expectMessage("Manifest soal gagal diunduh!");
+  }
+  EXPECT_EQ(settings().getString(keys::ExamHistoryKey("k/a.xml_versi")), history);
+  EXPECT_EQ(settings().getString(keys::ExamHistoryKey(3)), history);
+  EXPECT_THAT(installed(), IsEmpty());
+}
+
+TEST_F(Store, APacketThatCannotBePlayedOrIsTooLargeForItsCardsIsRefused) {
+  const auto question = [](std::string text, int wrong = 3, std::string right = "a") {
     return VariantMap{{"pertanyaan", std::move(text)},
                       {"jawaban", VariantList(wrong, VariantMap{{"teks", "b"}})},
-                      {"jawaban_benar", "a"}};
+                      {"jawaban_benar", std::move(right)}};
   };
-  const VariantList packets[] = {
-      {question(std::string(2 << 20, '<'))},
-      VariantList(1001, question("")),
-      VariantList(1000, question(std::string(600, 'a'))),
-      {question("?", 6)},
+  // Questions of 1000 bytes, and one shorter, whose texts and the packet's name "Paket 1" (7
+  // bytes) come to `bytes` in all. Each question's four answers take 4 bytes of it.
+  const auto textOf = [&](size_t bytes) {
+    VariantList questions;
+    for (bytes -= 7; bytes > 0; bytes -= std::min<size_t>(bytes, 1000)) {
+      questions.emplace_back(question(std::string(std::min<size_t>(bytes, 1000) - 4, 'a')));
+    }
+    return questions;
   };
-  for (const VariantList& questions : packets) {
-    store.put(SampleStore::packet(1),
-              toPropertyList(VariantMap{{"nama_mapel", "Paket 1"}, {"data_soal", questions}}));
+  const auto with = [&](const std::string& key, Variant value) {
+    VariantMap changed = question("?");
+    changed[key] = std::move(value);
+    return changed;
+  };
+  const auto fileOf = [](const VariantList& questions) {
+    return toPropertyList(VariantMap{{"nama_mapel", "Paket 1"}, {"data_soal", questions}});
+  };
+  // 1000 questions, the last with a list that no screen reads, to make `tags` in all, or one
+  // fewer: every value takes two.
+  constexpr size_t kMostTags = 1000 * 128 + 1024;
+  const auto withTags = [&](size_t tags) {
+    VariantList questions(999, question(""));
+    questions.emplace_back(with("catatan", VariantList()));
+    const auto count = [&] {
+      return static_cast<size_t>(std::ranges::count(fileOf(questions), '<'));
+    };
+    questions.back() = with("catatan", VariantList((tags - count()) / 2, ""));
+    EXPECT_LE(tags - count(), 1);
+    return questions;
+  };
+  // One question with a text that no screen reads, to make a file of `bytes`.
+  constexpr size_t kMostBytes = 4064 << 10;
+  const auto withBytes = [&](size_t bytes) {
+    VariantList questions{with("catatan", "")};
+    questions.back() = with("catatan", std::string(bytes - fileOf(questions).size(), 'x'));
+    EXPECT_EQ(fileOf(questions).size(), bytes);
+    return questions;
+  };
+  struct Bound {
+    const char* what;
+    VariantList inside;
+    VariantList past;
+  };
+  const Bound bounds[] = {
+      {"questions", VariantList(1000, question("")), VariantList(1001, question(""))},
+      {"answers to a question", {question("?", 5)}, {question("?", 6)}},
+      {"bytes in a question",
+       {question(std::string(1000, 'a'))},
+       {question(std::string(1001, 'a'))}},
+      {"bytes in an answer",
+       {question("?", 3, std::string(250, 'a'))},
+       {question("?", 3, std::string(251, 'a'))}},
+      {"text in all", textOf(512 << 10), textOf((512 << 10) + 1)},
+      {"text to escape", {}, {question(std::string(2 << 20, '<'))}},
+      // Tiny texts, but past the tags and the bytes that parsing the file would take.
+      {"tags", withTags(kMostTags), withTags(kMostTags + 2)},
+      {"bytes", withBytes(kMostBytes), withBytes(kMostBytes + 1)},
+      // Questions that a card cannot show.
+      {"answers that are no maps", {}, {question("?"), with("jawaban", VariantList{"b", "c"})}},
+      {"answers that are no list", {}, {with("jawaban", "b")}},
+  };
+  const auto tryToInstall = [&](const VariantList& questions) {
+    store.put(SampleStore::packet(1), fileOf(questions));
     open(routes::packetStore);
     startInstalling("Paket 1");
+    settle();
+  };
+  for (const Bound& bound : bounds) {
+    SCOPED_TRACE(bound.what);
+    tryToInstall(bound.past);
     expectMessage("Soal gagal diunduh!");
+    EXPECT_THAT(installed(), IsEmpty());
+    EXPECT_THAT(stored(), IsEmpty());
+    if (bound.inside.empty()) continue;
+
+    tryToInstall(bound.inside);
+    EXPECT_EQ(pupil.message(), "");
+    EXPECT_THAT(installed(), ElementsAre(SampleStore::packet(1)));
+    device.wipe();
+    launch();
+    MyHelper::isOnline = true;
   }
-  EXPECT_THAT(installed(), IsEmpty());
-  EXPECT_THAT(stored(), IsEmpty());
 }
 
 TEST_F(Store, AStoreTextShownOnOneLineHasNoLineBreaks) {
   offer(SampleStore::manifest(5), "Paket" + std::string(250, '\n') + "Baru", "Bu\r\n\tGuru",
-        "Rak \n Baru");
-  store.publish(5, "1");
+        "Rak \n Baru", "1\n\u2028.0");
+  store.publish(5, "1\n\u2028.0");
   open(routes::packetStore);
   EXPECT_THAT(pupil.texts(), testing::IsSupersetOf({"Paket Baru", "Bu Guru", "Rak Baru"}));
   tapAndWait("Paket Baru");
-  EXPECT_THAT(pupil.texts(), Contains("Penulis: Bu Guru"));
+  EXPECT_THAT(pupil.texts(), testing::IsSupersetOf({"Penulis: Bu Guru", "Versi: 1 .0"}));
   for (const std::string& text : pupil.texts()) EXPECT_THAT(text, Not(HasSubstr("\n")));
   pupil.picture("store_one_line");
 }

@@ -162,5 +162,18 @@ TEST_F(Practice, AScreenshotIsSharedEvenWhenTheScreenHasGone) {
                                                 HasSubstr("ZE ZO disini: http"))));
 }
 
+TEST_F(Practice, TheLastAnswerAndItsMarkCanBeSeenBesideTheToolsButton) {
+  atEveryShape([this] {
+    installSampleData(device, {{3, 45}});
+    launch();
+    openQuestionWith(VariantList(3, VariantMap{{"teks", "Salah"}}));
+    pupil.wait(1s);
+    expectAVerdictOnTheLastAnswerClearOfTheTools();
+    pupil.wait(2.5s);
+    expectTheCardsEndClearOfTheTools();
+    pupil.picture("practice-question-end");
+  });
+}
+
 }  // namespace
 }  // namespace lumora::test

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <ctime>
 
 #include "driver/sample_store.h"
 #include "frame/addresses.h"
@@ -9,25 +8,29 @@
 #include "frame/routes.h"
 #include "platform/net/sha256.h"
 #include "platform/storage/files.h"
+#include "platform/storage/property_list.h"
 #include "play/app_test.h"
 #include "practice/level.h"
 #include "practice/update_offer.h"
+#include "support/thread_time.h"
 
 namespace lumora::test {
 namespace {
 
 using Fault = TestServer::Fault;
 
+std::string repeated(const std::string& piece, size_t times) {
+  std::string whole;
+  whole.reserve(piece.size() * times);
+  for (size_t i = 0; i < times; ++i) whole += piece;
+  return whole;
+}
+
 /// What the calling thread itself spends, whatever else the machine is doing.
 double mainThreadMilliseconds(const std::function<void()>& work) {
-  const auto now = [] {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
-  };
-  const double start = now();
+  const auto start = threadTime();
   work();
-  return now() - start;
+  return std::chrono::duration<double, std::milli>(threadTime() - start).count();
 }
 
 /// The shipped data, and the asset server as `./run` serves it, with one class more.
@@ -77,6 +80,19 @@ class DataUpdate : public AppTest {
     manifest.replace(size, std::to_string(served(file).size()).size(),
                      std::to_string(content.size()));
     server.put(file, content);
+    server.put("project.manifest", manifest);
+  }
+
+  /// Serves the files too, with a manifest that lists them beside the others.
+  void serveBeside(const std::map<std::string, std::string>& files) {
+    std::string manifest = served("project.manifest");
+    const std::string assets = R"("assets": {)";
+    for (const auto& [file, content] : files) {
+      manifest.insert(manifest.find(assets) + assets.size(),
+                      "\"" + file + R"(": {"sha256": ")" + Sha256::of(content) + R"(", "size": )" +
+                          std::to_string(content.size()) + "},");
+      server.put(file, content);
+    }
     server.put("project.manifest", manifest);
   }
 
@@ -136,17 +152,80 @@ TEST_F(DataUpdate, AFailureIsToldOnceChangesNothingAndIsOfferedAgain) {
   EXPECT_TRUE(pupil.canTap("Update"));
 }
 
+TEST_F(DataUpdate, AFileThatFailsOnceAndThenArrivesIsToldAsTheSuccessAlone) {
+  launch();
+  server.fail("datasoal.xml", Fault::kLie, 1);
+  openHub();
+  pupil.tap("Update");
+  pupil.waitForNetwork(1.5s);
+  EXPECT_EQ(pupil.message(), "Update Berhasil: Data soal telah diupdate!");
+  backAndWait();
+  EXPECT_EQ(pupil.message(), "");
+}
+
+TEST_F(DataUpdate, WhereItMeetsAPacketsFileItTakesItsPlaceOrWaitsForThePacketToGo) {
+  // What a packet keeps outside the folders of the question data.
+  device.install("gambar/peta.png", "a packet's map");
+  device.install("gambar/kota", "a packet's town");
+  launch();
+  serveBeside(
+      {{"gambar/peta.png", "the app's map"}, {"gambar/kota/pasar.png", "the app's market"}});
+  openHub();
+  pupil.tap("Update");
+  pupil.waitForNetwork(1.5s);
+  EXPECT_EQ(pupil.message(), "Perhatian!: Gagal Mengupdate Soal");
+  EXPECT_EQ(readFile(device.writablePath() / "gambar/kota"), "a packet's town");
+  EXPECT_EQ(localManifest(), std::nullopt);
+  backAndWait();
+
+  std::filesystem::remove(device.writablePath() / "gambar/kota");  // The packet is deleted.
+  openHub();
+  pupil.tap("Update");
+  pupil.waitForNetwork(1.5s);
+  EXPECT_EQ(pupil.message(), "Update Berhasil: Data soal telah diupdate!");
+  EXPECT_EQ(readFile(device.writablePath() / "gambar/peta.png"), "the app's map");
+  EXPECT_EQ(readFile(device.writablePath() / "gambar/kota/pasar.png"), "the app's market");
+}
+
 TEST_F(DataUpdate, DataThatCannotBeReadFailsTheUpdateAndIsOfferedAgain) {
   const std::string catalogueFile = kCatalogueFile;
   const std::string questionFile = "soal/paket4/ipa.plist";
   const VariantList withoutKey{VariantMap{{"nama", "x"}, {"soal", VariantList()}}};
+  const VariantList questions = parsePropertyList(served(questionFile)).value().asList();
+  const auto withQuestions = [&](const std::function<void(VariantList&)>& change) {
+    VariantList changed = questions;
+    change(changed);
+    return toPropertyList(changed);
+  };
+  const auto withQuestion = [&](const std::string& key, Variant value) {
+    return withQuestions([&](VariantList& list) {
+      VariantMap question = list.back().asMap();
+      question[key] = std::move(value);
+      list.back() = question;
+    });
+  };
+  const std::string fullList = served(questionFile);
   const std::pair<std::string, std::string> cases[] = {
       {catalogueFile, served(catalogueFile).substr(0, 3000)},
       {catalogueFile, toPropertyList(withoutKey)},
       {catalogueFile, withKeyOfFirstClass(served(catalogueFile), "paket4")},
-      // The served question file stays broken from here on.
       {questionFile, served(questionFile).substr(0, 500)},
-      {questionFile, toPropertyList(VariantMap())}};
+      {questionFile, toPropertyList(VariantMap())},
+      // A list, but not of questions, or with one that a card cannot show.
+      {questionFile, toPropertyList(VariantList{1, 2, 3})},
+      {questionFile, toPropertyList(VariantList{VariantMap{{"x", 1}}})},
+      {questionFile, withQuestion("jawaban", VariantList{"a", "b"})},
+      {questionFile, withQuestion("pertanyaan", VariantList())},
+      {questionFile, fullList.substr(0, fullList.rfind("</array>")) + "<true/></array></plist>"},
+      {"rumus.plist", served("rumus.plist").substr(0, 600)},
+      {"rumus.plist", toPropertyList(VariantList{VariantMap{{"nama", "Luas"}}})},
+      // Each just past a bound: of questions, of a text, of tags and of bytes, the last two
+      // before anything is parsed.
+      {questionFile, withQuestions([](VariantList& list) { list.resize(1001, list.back()); })},
+      {questionFile, withQuestion("pertanyaan", std::string(1001, 'x'))},
+      {questionFile, "<plist><array>" + repeated("<true/>", 129'025) + "</array></plist>"},
+      {questionFile, fullList.substr(0, fullList.rfind("</array>")) + std::string(4'200'000, ' ') +
+                         "</array></plist>"}};
   launch();
   const size_t shipped = catalogue().size();
   for (const auto& [file, content] : cases) {
@@ -162,6 +241,7 @@ TEST_F(DataUpdate, DataThatCannotBeReadFailsTheUpdateAndIsOfferedAgain) {
     EXPECT_EQ(catalogue().size(), shipped);
     EXPECT_EQ(localManifest(), std::nullopt);
     EXPECT_EQ(MyHelper::data_score.size(), shipped);
+    server.put(file, served(file));  // So that the next case fails for its own reason alone.
   }
   openHub();
   EXPECT_TRUE(pupil.canTap("Update"));

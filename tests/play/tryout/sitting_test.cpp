@@ -174,5 +174,18 @@ TEST_F(TryOuts, ASubjectWithoutQuestionsLeadsBackWithANotice) {
   EXPECT_TRUE(pupil.isOn<PilihMapel>());
 }
 
+TEST_F(TryOuts, TheLastAnswerAndItsMarkCanBeSeenBesideTheToolsButton) {
+  atEveryShape([this] {
+    installSampleData(device, {{3, 2, 1}});
+    launch();
+    openTest();
+    startTest();
+    expectAVerdictOnTheLastAnswerClearOfTheTools();
+    pupil.wait(2.5s);
+    expectTheCardsEndClearOfTheTools();
+    pupil.picture("tryout-question-end");
+  });
+}
+
 }  // namespace
 }  // namespace lumora::test

@@ -117,11 +117,18 @@ TEST_F(PacketDownload, AFailedUpdateLeavesThePacketAsItWas) {
 }
 
 TEST_F(PacketDownload, AHostileManifestFailsBeforeAnythingIsWritten) {
+  // A data update has brought a picture.
+  writeFileAtomically(
+      files.writablePath() / "project.manifest",
+      R"({"version": "2", "assets": {"gambar/baru.png": {"sha256": "00", "size": 1}}})");
   std::vector<std::string> manifests{"", "[]", R"({"icon": "icon.png"})"};
   for (const std::string path :
        {"../out", "/tmp/out", R"(a\\b)", R"(a\nb)", "datasoal.xml", "./datasoal.xml",
         "datasoal.xml/a", "soal/ipa.xml", "soal//ipa.xml", "soal", "project.manifest", "other.xml",
-        "other.manifest", "p/.hidden.png", "sertifikat/a.png", "p/a.manifest"}) {
+        "other.manifest", "p/.hidden.png", "sertifikat/a.png", "p/a.manifest",
+        // A file where the app has a folder, or in a folder where the app has a file.
+        "soal/gambar", "soal/ipa.xml.png", "font", "font/po.ttf/a.png", "gambar",
+        "gambar/baru.png/a.png", "other.xml/a.png"}) {
     manifests.push_back(R"({"plist": "p/a.xml", "assets": [")" + path + "\"]}");
   }
   for (const std::string packet : {"a<b.xml", "a&b.xml", "project.xml", "font/po.ttf", "", "0"}) {
@@ -131,13 +138,22 @@ TEST_F(PacketDownload, AHostileManifestFailsBeforeAnythingIsWritten) {
     server.put("p/a.manifest", manifest);
     EXPECT_THAT(download(), ElementsAre("manifest failed")) << manifest;
   }
-  for (const char* location : {"../a.manifest", "project.manifest", "font/po.ttf", "other.xml",
-                               "other.manifest", ".a.manifest", "p/a.xml", "icon.png"}) {
+  // A location that no manifest may have is not even asked for; one that only its manifest shows
+  // to be wrong is asked for once.
+  const std::pair<const char*, int> locations[] = {
+      {"../a.manifest", 0},  {"project.manifest", 0}, {"font/po.ttf", 1}, {"other.xml", 1},
+      {"other.manifest", 1}, {".a.manifest", 1},      {"p/a.xml", 1},     {"icon.png", 1}};
+  size_t asked = manifests.size();
+  for (const auto& [location, requests] : locations) {
     server.put(location, R"({"plist": "p/a.xml", "icon": "icon.png"})");
     EXPECT_THAT(download(0, location), ElementsAre("manifest failed"));
+    EXPECT_EQ(server.requestsFor(location), requests) << location;
+    asked += requests;
   }
-  EXPECT_EQ(server.requests().size(), manifests.size() + 6);
-  EXPECT_THAT(stored(), IsEmpty());
+  // Each of the manifests above was asked for once, and nothing that any of them lists.
+  EXPECT_EQ(server.requestsFor("p/a.manifest"), manifests.size());
+  EXPECT_EQ(server.requests().size(), asked);
+  EXPECT_THAT(stored(), ElementsAre(Key("project.manifest")));
 }
 
 TEST_F(PacketDownload, APacketLargerThanAllowedIsGivenUpAtOnce) {

@@ -1,6 +1,7 @@
 #include "platform/net/sha256.h"
 #include "platform/net/url.h"
 #include "support/network_fixture.h"
+#include "support/raw_server.h"
 
 namespace lumora {
 namespace {
@@ -128,6 +129,50 @@ TEST_F(Http, RedirectsStayWithTheServerAskedAndNeverLeadToLocalFilesOrInCircles)
   EXPECT_EQ(elsewhere.requests().size(), 0);
 }
 
+TEST_F(Http, ARedirectIsJudgedAsTheClientReadsItHoweverItsStatusLineIsSpaced) {
+  test::RawServer raw;
+  test::TestServer elsewhere;
+  elsewhere.put("there", "from another server");
+  raw.answer("there", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nfound");
+  const auto answer = [](const std::string& statusLine, const std::string& location) {
+    return statusLine + "\r\nLocation: " + location + "\r\nContent-Length: 4\r\n\r\ngone";
+  };
+  const std::string statusLines[] = {
+      "HTTP/1.1 302 Found",   "HTTP/1.1  302 Found",
+      "HTTP/1.1 \t301 Moved", "HTTP/1.0  307 Temporary Redirect",
+      "HTTP/1.1 308",         "HTTP/1.1   303  See Other",
+  };
+  for (const std::string& statusLine : statusLines) {
+    raw.answer("away", answer(statusLine, elsewhere.url("there")));
+    raw.answer("sideways", answer(statusLine, "/there"));
+    EXPECT_FALSE(send({raw.url("away")}).ok()) << statusLine;
+    EXPECT_FALSE(download({raw.url("away"), directory.path() / "file"}).ok()) << statusLine;
+    EXPECT_EQ(send({raw.url("sideways")}).body, "found") << statusLine;
+  }
+  // Other spellings of the other server: a user's name that looks like this one, no scheme, and
+  // an address of the same machine under another name.
+  const std::string elsewherePort = elsewhere.url().substr(std::string("http://127.0.0.1:").size());
+  for (const std::string& location :
+       {raw.url().substr(0, raw.url().size() - 1) + "@127.0.0.1:" + elsewherePort + "there",
+        "//127.0.0.1:" + elsewherePort + "there", "http://localhost:" + elsewherePort + "there"}) {
+    raw.answer("away", answer("HTTP/1.1  302 Found", location));
+    EXPECT_FALSE(send({raw.url("away")}).ok()) << location;
+  }
+  raw.answer("shouting", "HTTP/1.1  302\r\nLOCATION:\t" + elsewhere.url("there") + "\r\n\r\n");
+  EXPECT_FALSE(send({raw.url("shouting")}).ok());
+  EXPECT_EQ(elsewhere.requests().size(), 0);
+  EXPECT_FALSE(std::filesystem::exists(directory.path() / "file"));
+
+  // Five redirects are followed, and a sixth is not.
+  for (int hop = 0; hop < 6; ++hop) {
+    raw.answer("hop" + std::to_string(hop),
+               answer("HTTP/1.1  302 Found", "/hop" + std::to_string(hop + 1)));
+  }
+  raw.answer("hop6", "HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nend");
+  EXPECT_EQ(send({raw.url("hop1")}).body, "end");
+  EXPECT_FALSE(send({raw.url("hop0")}).ok());
+}
+
 TEST(Url, AServerIsItsSchemeHostAndPort) {
   struct Case {
     const char* reference;
@@ -150,7 +195,8 @@ TEST(Url, AServerIsItsSchemeHostAndPort) {
   for (const Case& each : cases) {
     EXPECT_EQ(serverOf(each.reference, each.base), each.server) << each.reference;
   }
-  EXPECT_NE(plain, secure);  // So no redirect turns https into plain http.
+  // The scheme alone tells them apart, so that no redirect turns https into plain http.
+  EXPECT_NE(serverOf("http://soal.example.org:443/x"), serverOf("https://soal.example.org/x"));
 }
 
 TEST_F(Http, ASlowDownloadLeavesPlacesToScreensAndOtherDownloadsAndGivesThemUpWhenDropped) {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 
+#include "support/thread_time.h"
 #include "tryout/hasil_xml.h"
 #include "tryout/riwayat_xml.h"
 #include "tryout/stored_xml.h"
@@ -56,18 +58,30 @@ TEST(ResultDocument, EveryTextReadsBackAsItWas) {
   EXPECT_EQ(stray->at(0).question, "a &# b B");
 }
 
+/// The processor time that this thread spends in `work`, the least of three runs.
+template <class Work>
+std::chrono::nanoseconds leastThreadTime(const Work& work) {
+  auto least = std::chrono::nanoseconds::max();
+  for (int run = 0; run < 3; ++run) {
+    const auto started = test::threadTime();
+    work();
+    least = std::min(least, test::threadTime() - started);
+  }
+  return least;
+}
+
 TEST(ResultDocument, ALongTextIsWrittenAndReadInTimeThatGrowsWithIt) {
   const auto writeAndRead = [](int repeats) {
     std::string text;
     for (int repeat = 0; repeat < repeats; ++repeat) text += "<<>&lt;&#1";
-    const auto started = std::chrono::steady_clock::now();
-    HasilXml result;
-    result.addAnswered(asked(text, {text, {}}), {text, {}});
-    const auto attempts = HasilXml::readAttempts(result.attemptRecord("", 100, 1));
-    const auto items = HasilXml::readItems(attempts.value().at(0).review);
-    EXPECT_EQ(items.value().at(0).question, text);
-    EXPECT_EQ(items->at(0).given.text, text);
-    return std::chrono::steady_clock::now() - started;
+    return leastThreadTime([&text] {
+      HasilXml result;
+      result.addAnswered(asked(text, {text, {}}), {text, {}});
+      const auto attempts = HasilXml::readAttempts(result.attemptRecord("", 100, 1));
+      const auto items = HasilXml::readItems(attempts.value().at(0).review);
+      EXPECT_EQ(items.value().at(0).question, text);
+      EXPECT_EQ(items->at(0).given.text, text);
+    });
   };
   // Four times the text: four times the time, give or take; with a cost that grows with the square
   // of the length it would be sixteen.
