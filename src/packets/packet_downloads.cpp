@@ -74,7 +74,9 @@ void changeList(
         const auto packets = listed(PacketRegistry(settings));
         if (!packets) return std::nullopt;
         FileSwitch change;
-        const auto gone = PacketRegistry(settings).recordList(change.record, *packets);
+        const PacketRegistry registry(settings);
+        if (*packets == registry.legiblePaths()) return std::nullopt;  // As it is.
+        const auto gone = registry.recordList(change.record, *packets);
         if (gone.empty()) return change;
         // As the record stands until `change` is stored, with the packets that leave it.
         const PacketRules rules = rulesNow(files, settings);

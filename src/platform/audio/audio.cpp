@@ -65,9 +65,9 @@ Audio::Audio(Files& files, Output output) : files_(files) {
     Mixer::silenceDriverMessages();
     thread_ = std::make_unique<Thread>();
   }
-  files_.onInvalidatedAll(lifetime_.owner(), [this](const Files::SortedNames& names) {
+  files_.onInvalidatedAll(lifetime_.owner(), [this](const Files::SharedNames& names) {
     send([names, prefix = files_.writablePath().string() + "/"](Mixer& mixer) {
-      mixer.forgetAmong(prefix, names);
+      mixer.forgetAmong(prefix, *names);
     });
   });
 }

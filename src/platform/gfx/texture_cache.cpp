@@ -19,10 +19,10 @@ std::size_t bytesOf(const Texture& texture) {
 }  // namespace
 
 TextureCache::TextureCache(Files& files) : files_(files) {
-  files.onInvalidatedAll(Owner::process(), [this](const Files::SortedNames& names) {
+  files.onInvalidatedAll(Owner::process(), [this](const Files::SharedNames& names) {
     // A cache holds a few hundred pictures, and one invalidation may name thousands of files.
     std::erase_if(entries_, [&](const auto& entry) {
-      return std::ranges::binary_search(names, entry.first);
+      return std::ranges::binary_search(*names, entry.first);
     });
   });
 }

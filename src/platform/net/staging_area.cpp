@@ -125,7 +125,7 @@ void StagingArea::commit(std::function<bool()> prepare, std::function<void(bool)
         *changed = sortedNames(directory->files(), {});
       },
       [&files = files_, onDone = std::move(onDone), switched, changed] {
-        files.invalidate(*changed);
+        files.invalidate(changed);
         onDone(*switched);
       });
 }
@@ -146,7 +146,7 @@ void StagingArea::switchOver(SettingsStore& settings,
       [&files = files_, onDone = std::move(onDone), result, changed] {
         // As after a kill: nothing more happens until the launch.
         if (*result == SwitchResult::cut) return;
-        files.invalidate(*changed);
+        files.invalidate(changed);
         onDone(*result == SwitchResult::made);
       });
 }
@@ -166,7 +166,7 @@ void StagingArea::switchWithoutFiles(Files& files, TaskPool& tasks, SettingsStor
       },
       [&files, onDone = std::move(onDone), changed, cut] {
         if (*cut) return;
-        files.invalidate(*changed);
+        files.invalidate(changed);
         onDone();
       });
 }

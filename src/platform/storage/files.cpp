@@ -140,19 +140,19 @@ std::shared_ptr<const Variant> Files::propertyListAt(const fs::path& file) const
 }
 
 void Files::invalidate(std::string_view relative) {
-  invalidate(SortedNames{std::string(relative)});
+  invalidate(std::make_shared<const SortedNames>(SortedNames{std::string(relative)}));
 }
 
-void Files::invalidate(const SortedNames& names) {
-  if (names.empty()) return;
-  propertyLists_.forgetAmong(writable_, names);
+void Files::invalidate(const SharedNames& names) {
+  if (names->empty()) return;
+  propertyLists_.forgetAmong(writable_, *names);
   // A copy, because a listener may subscribe another.
   for (const Subscription& subscription : std::vector(subscriptions_)) {
     if (!subscription.owner.alive()) continue;
     if (subscription.cacheListener) {
       subscription.cacheListener(names);
     } else {
-      for (const std::string& name : names) subscription.listener(name);
+      for (const std::string& name : *names) subscription.listener(name);
     }
   }
 }

@@ -39,7 +39,8 @@ class Files {
   using Listener = std::function<void(const std::string& relative)>;
   /// Relative names in order, so that a cache can look for its own few entries among thousands.
   using SortedNames = std::vector<std::string>;
-  using CacheListener = std::function<void(const SortedNames& names)>;
+  using SharedNames = std::shared_ptr<const SortedNames>;
+  using CacheListener = std::function<void(const SharedNames& names)>;
 
   /// Creates the writable directory. It is searched last until `searchWritableFirst`.
   Files(std::filesystem::path writable, std::vector<std::filesystem::path> assetRoots);
@@ -68,7 +69,7 @@ class Files {
   /// Tells every cache that the file was written or removed.
   void invalidate(std::string_view relative);
   /// The same for many files at once, for what each cache holds rather than for each file.
-  void invalidate(const SortedNames& names);
+  void invalidate(const SharedNames& names);
   void onInvalidated(Listener listener) { onInvalidated(Owner::process(), std::move(listener)); }
   void onInvalidated(Owner owner, Listener listener);
   /// Told once for all the files of one invalidation.
