@@ -12,7 +12,7 @@ namespace {
 
 /// The first line names the area that moves in, relative to the writable directory, or nothing;
 /// each further line names a file that goes. Names from outside hold no control characters.
-constexpr const char* kIntentKey = "file_switch";
+constexpr const char* kIntentKey = kFileSwitchKey;
 
 std::mutex stopMutex;
 std::function<bool(int)> stopHook;

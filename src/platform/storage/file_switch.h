@@ -9,6 +9,9 @@
 
 namespace lumora {
 
+/// Where the settings store keeps the intent of a switch that is under way.
+inline constexpr const char* kFileSwitchKey = "file_switch";
+
 /// A change to the writable directory together with what the app records of it. It is made so
 /// that, whenever the app is killed, the next launch finds the record and the files in agreement:
 /// the record is stored in one transaction with an intent that names the files to move and to
