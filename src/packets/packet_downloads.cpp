@@ -71,11 +71,10 @@ void changeList(
       app.files(), app.tasks(), app.settings(),
       [&files = app.files(), &settings = app.settings(),
        listed = std::move(listed)]() -> std::optional<FileSwitch> {
-        const auto packets = listed(PacketRegistry(settings));
-        if (!packets) return std::nullopt;
-        FileSwitch change;
         const PacketRegistry registry(settings);
-        if (*packets == registry.legiblePaths()) return std::nullopt;  // As it is.
+        const auto packets = listed(registry);
+        if (!packets || *packets == registry.legiblePaths()) return std::nullopt;
+        FileSwitch change;
         const auto gone = registry.recordList(change.record, *packets);
         if (gone.empty()) return change;
         // As the record stands until `change` is stored, with the packets that leave it.
