@@ -69,9 +69,14 @@ TEST_F(Record, ACheckOnlyOffersAndADeletionFreesWhatWasInstalled) {
   publish("2", {"a.png", "c.png"});
   open(routes::packetList);
   EXPECT_TRUE(pupil.sees("notif"));
-  store.put(SampleStore::manifest(0), "<html>Masuk ke jaringan</html>");
-  open(routes::packetList);
-  EXPECT_FALSE(pupil.sees("notif"));
+  // A manifest longer than any that a packet may have is none either.
+  for (const std::string& answer : {std::string("<html>Masuk ke jaringan</html>"),
+                                    R"({"version": "3", "plist": "paket/0/soal.xml", "x": ")" +
+                                        std::string(5 << 20, 'x') + R"("})"}) {
+    store.put(SampleStore::manifest(0), answer);
+    open(routes::packetList);
+    EXPECT_FALSE(pupil.sees("notif"));
+  }
   EXPECT_TRUE(pupil.sees("Versi: 1"));
   EXPECT_EQ(present(), recorded());
 
