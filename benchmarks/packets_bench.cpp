@@ -5,6 +5,7 @@
 #include "driver/sample_store.h"
 #include "frame/addresses.h"
 #include "frame/catalogue.h"
+#include "frame/keys.h"
 #include "frame/my_helper.h"
 #include "frame/routes.h"
 #include "packets/packet_downloads.h"
@@ -72,6 +73,81 @@ const Benchmark installation("packet installation", [] {
          "ms");
   report("memory added while one file of 100 MB installs", install(1, 100'000'000).addedMegabytes,
          2, "MB");
+});
+
+/// Packets 0 to `count` - 1, each of `pictures` files, as installations leave them. The store
+/// offers each in a newer version, whose manifest lists as many files.
+void installLarge(Device& device, SampleStore& store, int count, int pictures) {
+  for (int number = 0; number < count; ++number) {
+    const std::string packet = SampleStore::packet(number);
+    const std::string folder = packet.substr(0, packet.rfind('/') + 1);
+    std::vector<std::string> files{packet};
+    for (int picture = 0; picture < pictures; ++picture) {
+      files.push_back(folder + "gambar/" + std::to_string(picture) + ".png");
+      writeFileAtomically(device.writablePath() / files.back(), "a picture");
+    }
+    store.publish(number, "2", {files.begin() + 1, files.end()});
+    device.install(
+        packet, test::toPropertyList(VariantMap{{"nama_mapel", "Paket " + std::to_string(number)},
+                                                {"penulis", "Bu Guru"},
+                                                {"icon", SampleStore::icon(number)},
+                                                {"data_soal", test::sampleQuestions(3)}}));
+    PacketRegistry(runtime().settings()).install(packet, "1", "01/01/2020", files);
+  }
+}
+
+/// The app with `count` packets of 10,000 files, on the packet list once it has checked them.
+struct LargePackets {
+  explicit LargePackets(int count) {
+    store.stock(count, {{0}});
+    launch(device, pupil);
+    MyHelper::isOnline = true;
+    installLarge(device, store, count, 10'000);
+    pupil.open(routes::packetList);
+    pupil.waitForNetwork(0.6s);
+  }
+
+  Device device;
+  Pupil pupil{device};
+  SampleStore store;
+};
+
+const Benchmark largePacketList("packet list of large packets", [] {
+  LargePackets app(5);
+  Pupil& pupil = app.pupil;
+  // Its pictures are loaded, as on every opening after the first.
+  pupil.open(routes::mainMenu);
+  runtime().director().replaceScene(routes::packetList);
+  report("longest frame while the packet list opens again and checks five packets of 10,000 files",
+         longestFrameUntil(
+             app.device,
+             [&] { return !runtime().http().busy() && pupil.findAll("notif").size() == 5; }),
+         16, "ms");
+});
+
+const Benchmark largePacketDeletion("deletion of a large packet", [] {
+  LargePackets app(3);
+  Pupil& pupil = app.pupil;
+  pupil.tap("paketsoal/b_delete.png");
+  pupil.wait(0.6s);
+  pupil.tap("Paket 0");
+  pupil.waitsForTasks = false;
+  const Vec2 button = Pupil::centreOf(pupil.find("paketsoal/b_delete.png"));
+  pupil.touch(0, TouchPhase::began, button);
+  app.device.frame(Seconds(1) / 60);
+  // The tap is handled between frames, as the input of the next one.
+  const double tap = wallTime([&] { pupil.touch(0, TouchPhase::ended, button); });
+  const auto folder = app.device.writablePath() / "paket/0";
+  if (!std::filesystem::exists(folder)) throw std::runtime_error("the packet is not there");
+  // And a second longer, for what follows on the main thread once the files have gone.
+  int framesAfter = 0;
+  const double frames = longestFrameUntil(
+      app.device, [&] { return !std::filesystem::exists(folder) && ++framesAfter > 60; });
+  if (PacketRegistry(runtime().settings()).paths().size() != 2) {
+    throw std::runtime_error("not deleted");
+  }
+  report("longest frame while a packet of 10,000 files is deleted beside two others",
+         std::max(tap, frames), 16, "ms");
 });
 
 const Benchmark largeStore("large store", [] {

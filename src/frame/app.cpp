@@ -53,7 +53,7 @@ class App : public Application {
     runtime.setFrameInterval(Seconds(1) / 60);
     runtime.view().setDesignSize(kPortraitDesign);
     MyHelper::SetDesignResolutionSize(kPortraitDesign);
-    StagingArea::recover(runtime.files());
+    StagingArea::recover(runtime.files(), runtime.settings());
     runtime.files().searchWritableFirst();
     runtime.director().messageBox().setLook(messageBoxLook());
     warnOnceOfFailedWrites(runtime);

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/storage/file_switch.h"
+
 namespace lumora::keys {
 namespace {
 
@@ -74,7 +76,8 @@ std::vector<std::string> packetKeys(const std::string& packet) {
           ExamDateKey(packet),
           ExamHistoryKey(packet),
           PacketVersionKey(packet),
-          PacketDateKey(packet)};
+          PacketDateKey(packet),
+          PacketFilesKey(packet)};
 }
 
 /// Every key of the app's own, with the classes' keys, which a data update may change, as any text.
@@ -88,6 +91,7 @@ std::vector<std::string> appKeys() {
           kExamKind,
           kBestBeeScore,
           kPacketRegistry,
+          kFileSwitchKey,
           done(anyClass, AnyNumber(), AnyNumber()),
           opened(anyClass, AnyNumber(), AnyNumber()),
           LivesKey(""),
@@ -225,6 +229,10 @@ std::string PacketVersionKey(const std::string& packet) {
 
 std::string PacketDateKey(const std::string& packet) {
   return packet + "diunduh";
+}
+
+std::string PacketFilesKey(const std::string& packet) {
+  return packet + "_berkas";
 }
 
 bool ownsItsKeys(const std::string& packet) {

@@ -36,6 +36,9 @@ std::string PupilNameKey(int stage);
 
 std::string PacketVersionKey(const std::string& packet);
 std::string PacketDateKey(const std::string& packet);
+/// What an installed packet has in the writable directory, a relative path a line. Changed only
+/// together with the registry and the version.
+std::string PacketFilesKey(const std::string& packet);
 
 /// Whether each key that `packet` gives its name to is its own: no other key of it, no key of
 /// another packet, whatever that one is called, and no key of the app's can be the same. A packet

@@ -1,8 +1,10 @@
 #include "packets/packet_downloads.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "frame/addresses.h"
+#include "frame/keys.h"
 #include "packets/packet_registry.h"
 #include "platform/core/log.h"
 #include "platform/core/task_pool.h"
@@ -19,50 +21,71 @@ constexpr size_t kMostPackets = 5;
 
 struct Started {
   std::weak_ptr<SoalDownloader> download;
-  bool installs = false;
+  std::shared_ptr<std::atomic<bool>> installs;
 };
 
 /// By location. The downloads keep themselves alive.
 std::map<std::string, Started> started;
 int lastTag = 0;
 
-PacketRegistry registry() {
-  return PacketRegistry(runtime().settings());
+PacketRegistry registry(SettingsStore& settings = runtime().settings()) {
+  return PacketRegistry(settings);
 }
 
 bool isIn(const std::vector<std::string>& packets, const std::string& packet) {
   return std::ranges::find(packets, packet) != packets.end();
 }
 
-/// Those of the packet's files that none of the installed packets lists.
-void freeFilesOf(const std::string& packet) {
-  const std::vector<std::string> installed = registry().legiblePaths();
-  if (isIn(installed, packet)) return;
-
-  Files& files = runtime().files();
-  for (const std::string& file : PacketRules(files, installed).freedBy(packet)) {
-    debugLog("delete: %s", file.c_str());
-    std::error_code error;
-    std::filesystem::remove(files.writablePath() / file, error);
-    files.invalidate(file);
-    // Directories that held nothing else go too; the first that is not empty stays.
-    for (auto directory = std::filesystem::path(file).parent_path();
-         !directory.empty() && std::filesystem::remove(files.writablePath() / directory, error);
-         directory = directory.parent_path()) {
-    }
-  }
+/// As the record stands: to be made on the worker, since it grows with the packets' files.
+PacketRules rulesNow(const Files& files, SettingsStore& settings) {
+  return PacketRules(files, registry(settings).owners(files));
 }
 
-void onFinished(const std::string& location, const Variant& result) {
-  const std::string packet = result["plist"].asString();
-  const std::string version = result["versi"].asString();
-  if (started[location].installs) {
-    registry().install(packet, version, runtime().formatDate("%d/%m/%Y"));
-  } else {
-    registry().setVersion(packet, version);
-    // Deleted while it was being updated: what the update brought goes as the rest went.
-    freeFilesOf(packet);
+/// Decided against the record as it stands when the packet's files are all there.
+std::optional<FileSwitch> switchTo(SettingsStore& settings, const PacketRules& rules,
+                                   const PaketManifest& manifest, const std::string& location,
+                                   bool installs, const std::string& today) {
+  const std::string& packet = manifest.packet;
+  FileSwitch change;
+  if (!installs && !isIn(registry(settings).legiblePaths(), packet)) {
+    // Deleted while it was being updated: nothing comes in, and the version is only noted.
+    change.record.set(keys::PacketVersionKey(packet), manifest.version);
+    change.bringsFiles = false;
+    return change;
   }
+  std::vector<std::string> files = manifest.files;
+  files.push_back(location);  // The copy of the manifest.
+  std::ranges::sort(files);
+  files.erase(std::unique(files.begin(), files.end()), files.end());
+  registry(settings).recordInstall(change.record, packet, manifest.version, today, files);
+  // What the new version no longer lists.
+  change.freed = rules.freedBy(packet, files);
+  return change;
+}
+
+/// Takes the packets that leave `listed` off the registry, and frees their files.
+void changeList(
+    std::function<std::optional<std::vector<std::string>>(const PacketRegistry& registry)> listed) {
+  Runtime& app = runtime();
+  StagingArea::switchWithoutFiles(
+      app.files(), app.tasks(), app.settings(),
+      [&files = app.files(), &settings = app.settings(),
+       listed = std::move(listed)]() -> std::optional<FileSwitch> {
+        const PacketRegistry registry(settings);
+        const auto packets = listed(registry);
+        if (!packets || *packets == registry.legiblePaths()) return std::nullopt;
+        FileSwitch change;
+        const auto gone = registry.recordList(change.record, *packets);
+        if (gone.empty()) return change;
+        // As the record stands until `change` is stored, with the packets that leave it.
+        const PacketRules rules = rulesNow(files, settings);
+        for (const std::string& packet : gone) {
+          const std::vector<std::string> freed = rules.freedBy(packet);
+          change.freed.insert(change.freed.end(), freed.begin(), freed.end());
+        }
+        return change;
+      },
+      [] {});
 }
 
 bool isListed(const std::string& location) {
@@ -74,16 +97,25 @@ Download startUnlessRunning(const std::string& location) {
   if (Download download = runningFor(location)) return download;
 
   Runtime& app = runtime();
+  // Set on the main thread; an installation may join an update that is under way.
+  const auto installs = std::make_shared<std::atomic<bool>>(false);
+  SoalDownloader::Registrar registrar{
+      .rules = [&files = app.files(),
+                &settings = app.settings()] { return rulesNow(files, settings); },
+      .record =
+          [&settings = app.settings(), location, installs](
+              const PacketRules& rules, const PaketManifest& manifest, const std::string& today) {
+            return switchTo(settings, rules, manifest, location, *installs, today);
+          },
+      .today = [] { return runtime().formatDate("%d/%m/%Y"); }};
   auto download = std::make_shared<SoalDownloader>(
-      SoalDownloader::Services{app.http(), app.files(), app.tasks(), app.events()},
-      PacketRules(app.files(), registry().legiblePaths()), addresses().store, location);
+      SoalDownloader::Services{app.http(), app.files(), app.tasks(), app.events(), app.settings()},
+      std::move(registrar), addresses().store, location);
   download->SetTag(++lastTag);
-  download->listen(download->owner(), SoalDownloader::EVENT_FINISHED,
-                   [location](const Variant& result) { onFinished(location, result); });
   download->start();
 
   std::erase_if(started, [](const auto& entry) { return entry.second.download.expired(); });
-  started[location] = {download};
+  started[location] = {download, installs};
   return download;
 }
 
@@ -105,19 +137,19 @@ Download runningFor(const std::string& location) {
 
 Download arrivingFor(const std::string& location) {
   Download download = runningFor(location);
-  return download && (started[location].installs || isListed(location)) ? download : nullptr;
+  return download && (*started[location].installs || isListed(location)) ? download : nullptr;
 }
 
 bool quotaIsFull() {
   const auto newcomers = std::ranges::count_if(running(), [](const Download& download) {
-    return started[download->location()].installs && !isListed(download->location());
+    return *started[download->location()].installs && !isListed(download->location());
   });
   return registry().legiblePaths().size() + newcomers >= kMostPackets;
 }
 
 Download install(const std::string& location) {
   Download download = startUnlessRunning(location);
-  started[location].installs = true;
+  *started[location].installs = true;
   return download;
 }
 
@@ -126,29 +158,50 @@ Download update(const std::string& packet) {
 }
 
 void uninstall(const std::vector<std::string>& packets) {
-  registry().remove(packets);
-  for (const std::string& packet : packets) freeFilesOf(packet);
+  if (packets.empty()) return;
+  changeList([packets](const PacketRegistry& registry) -> std::optional<std::vector<std::string>> {
+    std::vector<std::string> kept = registry.legiblePaths();
+    for (const std::string& packet : packets) {
+      // One entry each: a packet that is listed twice has two rows, and one may be meant to stay.
+      const auto entry = std::ranges::find(kept, packet);
+      if (entry != kept.end()) kept.erase(entry);
+    }
+    return kept;
+  });
+}
+
+void arrange(const std::vector<std::string>& dropped) {
+  changeList([dropped](const PacketRegistry& registry) { return registry.arranged(dropped); });
 }
 
 void checkVersion(Owner owner, const std::string& packet, int index,
                   std::function<void(const std::string&)> onVersion) {
   const std::string name = manifestNameOf(packet);
   debugLog("manifest: %s", name.c_str());
-  // A packet installed before its names were held to the rules may have one of the app's.
-  if (!PacketRules(runtime().files(), registry().legiblePaths()).mayKeepManifestOf(packet)) return;
-
-  const auto onAnswer = [=, onVersion = std::move(onVersion)](const HttpResponse& response) {
+  const auto onAnswer = [=, onVersion = std::move(onVersion)](HttpResponse response) mutable {
     if (!response.ok()) return debugLog("%i error: %i", index, response.status);
-    const auto copy = runtime().files().writablePath() / name;
     debugLog("%i success", index);
-    debugLog("%i path: %s", index, copy.c_str());
+    debugLog("%i path: %s", index, name.c_str());
+    // Only an offer: what is installed stays as the record has it. Read on the worker, since a
+    // manifest may list thousands of files.
+    const auto offered = std::make_shared<std::optional<std::string>>();
     runtime().tasks().run(
-        Owner::process(), [copy, text = response.body] { writeFileAtomically(copy, text); }, [] {});
-
-    const Variant manifest = parseJson(response.body).value_or(Variant());
-    if (manifest["version"].isString()) onVersion(manifest["version"].asString());
+        owner,
+        [&files = runtime().files(), &settings = runtime().settings(), packet, offered,
+         text = std::move(response.body)] {
+          // A packet installed before its names were held to the rules may have one of the app's.
+          if (text.size() > kLongestManifest ||
+              !rulesNow(files, settings).mayKeepManifestOf(packet)) {
+            return;
+          }
+          const Variant manifest = parseJson(text).value_or(Variant());
+          if (manifest["version"].isString()) *offered = manifest["version"].asString();
+        },
+        [offered, onVersion = std::move(onVersion)] {
+          if (*offered) onVersion(**offered);
+        });
   };
-  runtime().http().send(std::move(owner), {urlOf(addresses().store, name)}, onAnswer,
+  runtime().http().send(owner, {urlOf(addresses().store, name)}, onAnswer,
                         [index](uint64_t received, uint64_t expected) {
                           debugLog("%i progress: %f", index, percentage(received, expected));
                         });

@@ -25,8 +25,12 @@ Download install(const std::string& location);
 Download update(const std::string& packet);
 
 /// Takes the packets off the registry and frees the files that no packet that stays lists. Their
-/// progress stays, and is there again when they are installed again.
+/// progress stays, and is there again when they are installed again. Like every switch of the
+/// packets' files, this runs in turn on the worker.
 void uninstall(const std::vector<std::string>& packets);
+/// Orders the registry as the packet list does, and takes off it the packets that the list
+/// `dropped`, with their files.
+void arrange(const std::vector<std::string>& dropped);
 
 /// Asks the store's server for an installed packet's version; `onVersion` runs only if it has one.
 void checkVersion(Owner owner, const std::string& packet, int index,

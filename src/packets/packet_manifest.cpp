@@ -63,8 +63,10 @@ bool isBookkeeping(const std::string& path) {
 
 }  // namespace
 
-PacketRules::PacketRules(const Files& files, const std::vector<std::string>& installedPackets)
-    : files_(files), questionData_{kCatalogueFile, kAssetManifestFile} {
+PacketRules::PacketRules(const Files& files, OwnedFiles installed)
+    : files_(files),
+      installed_(std::move(installed)),
+      questionData_{kCatalogueFile, kAssetManifestFile} {
   addQuestionFiles(files.builtInPropertyList(kCatalogueFile), questionData_);
   addQuestionFiles(files.propertyList(kCatalogueFile), questionData_);
 
@@ -76,25 +78,28 @@ PacketRules::PacketRules(const Files& files, const std::vector<std::string>& ins
     std::ranges::sort(*sorted);
     sorted->erase(std::unique(sorted->begin(), sorted->end()), sorted->end());
   }
-  for (const std::string& packet : installedPackets) {
-    installedFiles_[packet] = filesOf(files, packet);
+  for (const auto& [packet, owned] : installed_) {
+    for (const std::string& file : owned) owners_.emplace(file, packet);
   }
 }
 
-std::vector<std::string> PacketRules::filesOf(const Files& files, const std::string& packet) {
-  std::vector<std::string> listed{packet, manifestNameOf(packet)};
-  const auto stored = readFile(files.writablePath() / manifestNameOf(packet));
-  const Variant root = parseJson(stored.value_or("")).value_or(Variant());
-  VariantList entries{root["plist"], root["icon"]};
-  entries.insert(entries.end(), root["assets"].asList().begin(), root["assets"].asList().end());
-  for (const Variant& entry : entries) {
-    if (entry.isString() && isDownloadablePath(entry.asString())) {
-      listed.push_back(entry.asString());
-    }
+bool PacketRules::isTakenFrom(const std::string& packet, const std::string& path) const {
+  const auto takenBy = [&](const std::string& file) {
+    const auto [first, last] = owners_.equal_range(file);
+    return std::any_of(first, last, [&](const auto& owner) { return owner.second != packet; });
+  };
+  // The file itself or one of its directories.
+  for (size_t end = path.find('/'); end != std::string::npos; end = path.find('/', end + 1)) {
+    if (takenBy(path.substr(0, end))) return true;
   }
-  std::ranges::sort(listed);
-  listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
-  return listed;
+  if (takenBy(path)) return true;
+  // A file below it, were it a directory.
+  const std::string below = path + "/";
+  for (auto entry = owners_.lower_bound(below);
+       entry != owners_.end() && entry->first.starts_with(below); ++entry) {
+    if (entry->second != packet) return true;
+  }
+  return false;
 }
 
 bool PacketRules::allows(const std::string& path) const {
@@ -118,12 +123,8 @@ bool PacketRules::obstructsApp(const std::string& path) const {
 }
 
 bool PacketRules::mayWrite(const std::string& path, const std::string& packet) const {
-  if (!allows(path) || belongsToApp(path) || obstructsApp(path) || isBookkeeping(path)) {
-    return false;
-  }
-  return std::ranges::none_of(installedFiles_, [&](const auto& installed) {
-    return installed.first != packet && clashesWithAny(path, installed.second);
-  });
+  return allows(path) && !belongsToApp(path) && !obstructsApp(path) && !isBookkeeping(path) &&
+         !isTakenFrom(packet, path);
 }
 
 std::optional<PaketManifest> PacketRules::readManifest(std::string_view text,
@@ -163,9 +164,15 @@ bool PacketRules::mayKeepManifestOf(const std::string& packet) const {
   return mayWrite(manifestNameOf(packet), packet);
 }
 
-std::vector<std::string> PacketRules::freedBy(const std::string& packet) const {
-  std::vector<std::string> freed = filesOf(files_, packet);
-  std::erase_if(freed, [&](const std::string& path) { return !mayWrite(path, packet); });
+std::vector<std::string> PacketRules::freedBy(const std::string& packet,
+                                              const std::vector<std::string>& kept) const {
+  const auto entry = installed_.find(packet);
+  if (entry == installed_.end()) return {};
+  const std::set<std::string> staying(kept.begin(), kept.end());
+  std::vector<std::string> freed = entry->second;
+  std::erase_if(freed, [&](const std::string& path) {
+    return staying.contains(path) || !mayWrite(path, packet);
+  });
   return freed;
 }
 

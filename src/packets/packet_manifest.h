@@ -12,6 +12,12 @@ namespace lumora {
 class Files;
 class Variant;
 
+/// In bytes: room for the longest list of files, each with the longest name.
+inline constexpr size_t kLongestManifest = 4 << 20;
+
+/// Which files each installed packet has in the writable directory, by packet.
+using OwnedFiles = std::map<std::string, std::vector<std::string>>;
+
 /// What the store's server says that a packet consists of.
 struct PaketManifest {
   std::string packet;
@@ -23,7 +29,8 @@ struct PaketManifest {
 /// The limits of what a server may put into the writable directory in the name of a packet.
 class PacketRules {
  public:
-  PacketRules(const Files& files, const std::vector<std::string>& installedPackets);
+  /// `installed` is the record of the installed packets.
+  PacketRules(const Files& files, OwnedFiles installed);
 
   /// All the files of one packet together, so that no server can fill the device.
   uint64_t mostBytes = uint64_t{256} << 20;
@@ -42,14 +49,13 @@ class PacketRules {
   bool mayKeepManifestOf(const std::string& packet) const;
 
   /// The files of an installed `packet` that deleting it frees: those that neither belong to the
-  /// app nor are listed by another installed packet.
-  std::vector<std::string> freedBy(const std::string& packet) const;
+  /// app nor are listed by another installed packet, nor are among `kept`.
+  std::vector<std::string> freedBy(const std::string& packet,
+                                   const std::vector<std::string>& kept = {}) const;
 
  private:
-  /// What the writable directory holds for an installed packet, as its kept manifest lists it: the
-  /// packet file, the manifest and the files that the packet brought.
-  static std::vector<std::string> filesOf(const Files& files, const std::string& packet);
-
+  /// Whether another installed packet than `packet` has that file, or files below it.
+  bool isTakenFrom(const std::string& packet, const std::string& path) const;
   /// One of the app's files, built in or updated, whose place the app's own keeps.
   bool belongsToApp(const std::string& path) const;
   /// Whether a file there would stand where the app has a folder, or in a file of the app's.
@@ -58,8 +64,9 @@ class PacketRules {
   bool mayWrite(const std::string& path, const std::string& packet) const;
 
   const Files& files_;
-  std::map<std::string, std::vector<std::string>> installedFiles_;  // By packet.
-  std::vector<std::string> questionData_;                           // Sorted, as is the next.
+  OwnedFiles installed_;
+  std::multimap<std::string, std::string> owners_;  // The packets, by file.
+  std::vector<std::string> questionData_;           // Sorted, as is the next.
   std::vector<std::string> updatedFiles_;
 };
 

@@ -5,8 +5,9 @@
 #include "frame/keys.h"
 #include "frame/my_helper.h"
 #include "platform/core/log.h"
+#include "platform/net/staging_area.h"
 #include "platform/storage/files.h"
-#include "platform/storage/settings_store.h"
+#include "platform/storage/json.h"
 #include "practice/questions.h"
 #include "tryout/stored_xml.h"
 
@@ -33,6 +34,40 @@ std::optional<Paths> parse(const std::string& text) {
     if (std::string packet = entry.text(); !packet.empty()) packets.push_back(std::move(packet));
   }
   return packets;
+}
+
+std::string joined(const Paths& files) {
+  std::string text;
+  for (const std::string& file : files) text += (text.empty() ? "" : "\n") + file;
+  return text;
+}
+
+Paths split(const std::string& text) {
+  Paths files;
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    files.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return files;
+}
+
+/// What a packet installed before its files were recorded has: what the copy of its manifest
+/// lists, kept under the manifest's own name.
+Paths filesOfEarlyInstall(const Files& files, const std::string& packet) {
+  Paths listed{packet, manifestNameOf(packet)};
+  const auto stored = readFile(files.writablePath() / manifestNameOf(packet), kLongestManifest);
+  const Variant root = parseJson(stored.value_or("")).value_or(Variant());
+  VariantList entries{root["plist"], root["icon"]};
+  entries.insert(entries.end(), root["assets"].asList().begin(), root["assets"].asList().end());
+  for (const Variant& entry : entries) {
+    if (entry.isString() && isDownloadablePath(entry.asString())) {
+      listed.push_back(entry.asString());
+    }
+  }
+  std::ranges::sort(listed);
+  listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
+  return listed;
 }
 
 Paths salvage(const std::string& text) {
@@ -73,23 +108,25 @@ Paths PacketRegistry::legiblePaths() const {
   return parsed ? *parsed : salvage(text());
 }
 
-bool PacketRegistry::compareDiunduh(const std::string& a, const std::string& b) const {
+bool PacketRegistry::compareDiunduh(const std::string& a, const std::string& b, bool logged) const {
   const int dateOfA = MyHelper::DateToInt(settings_.getString(keys::PacketDateKey(a)));
   const int dateOfB = MyHelper::DateToInt(settings_.getString(keys::PacketDateKey(b)));
-  debugLog("a:%d, b:%d", dateOfA, dateOfB);
+  if (logged) debugLog("a:%d, b:%d", dateOfA, dateOfB);
   return dateOfA > dateOfB;
 }
 
-std::vector<InstalledPacket> PacketRegistry::validate(const Files& files) {
+std::vector<InstalledPacket> PacketRegistry::validate(const Files& files, Paths& dropped) const {
   auto listed = parse(text());
   if (!listed || text().empty()) return {};
   std::ranges::stable_sort(*listed, [this](auto& a, auto& b) { return compareDiunduh(a, b); });
 
   std::vector<InstalledPacket> packets;
-  Paths kept;
   for (const std::string& path : *listed) {
     const auto file = packetIn(files.propertyList(path), path);
-    if (!file) continue;
+    if (!file) {
+      dropped.push_back(path);
+      continue;
+    }
 
     InstalledPacket packet{.path = path,
                            .subject = file->subject.substr(0, kLongestPacketText),
@@ -101,42 +138,76 @@ std::vector<InstalledPacket> PacketRegistry::validate(const Files& files) {
       packet.done += settings_.getBool(keys::PacketDoneKey(path, question)) ? 1 : 0;
     }
     packets.push_back(std::move(packet));
-    kept.push_back(path);
   }
-  settings_.set(keys::kPacketRegistry, toText(kept));
   return packets;
 }
 
-void PacketRegistry::install(const std::string& packet, const std::string& version,
-                             const std::string& today) {
-  SettingsStore::Batch batch;
+std::optional<Paths> PacketRegistry::arranged(const Paths& dropped) const {
+  auto listed = parse(text());
+  if (!listed || text().empty()) return std::nullopt;
+  std::ranges::stable_sort(*listed,
+                           [this](auto& a, auto& b) { return compareDiunduh(a, b, false); });
+  std::erase_if(*listed, [&](const std::string& path) {
+    return std::ranges::find(dropped, path) != dropped.end();
+  });
+  return listed;
+}
+
+OwnedFiles PacketRegistry::owners(const Files& files) const {
+  OwnedFiles owned;
+  for (const std::string& packet : legiblePaths()) {
+    const std::string key = keys::PacketFilesKey(packet);
+    owned[packet] = settings_.contains(key) ? split(settings_.getString(key))
+                                            : filesOfEarlyInstall(files, packet);
+  }
+  return owned;
+}
+
+void PacketRegistry::recordInstall(SettingsStore::Batch& batch, const std::string& packet,
+                                   const std::string& version, const std::string& today,
+                                   const Paths& files) const {
   batch.set(keys::PacketVersionKey(packet), version);
+  batch.set(keys::PacketFilesKey(packet), joined(files));
   Paths packets = legiblePaths();
   if (std::ranges::find(packets, packet) == packets.end()) {
     packets.push_back(packet);
     batch.set(keys::PacketDateKey(packet), today);
   }
   batch.set(keys::kPacketRegistry, toText(packets));
-  settings_.commit(batch);
 }
 
-void PacketRegistry::remove(const Paths& packets) {
-  if (packets.empty()) return;
+Paths PacketRegistry::recordRemoval(SettingsStore::Batch& batch, const Paths& packets) const {
   Paths kept = legiblePaths();
   for (const std::string& packet : packets) {
     // One entry each: a packet that is listed twice has two rows, and one may be meant to stay.
     const auto entry = std::ranges::find(kept, packet);
     if (entry != kept.end()) kept.erase(entry);
   }
-  settings_.set(keys::kPacketRegistry, toText(kept));
+  return recordList(batch, kept);
+}
+
+Paths PacketRegistry::recordList(SettingsStore::Batch& batch, const Paths& packets) const {
+  Paths gone;
+  for (const std::string& packet : legiblePaths()) {
+    const bool stays = std::ranges::find(packets, packet) != packets.end();
+    if (!stays && std::ranges::find(gone, packet) == gone.end()) {
+      gone.push_back(packet);
+      batch.set(keys::PacketFilesKey(packet), "");
+    }
+  }
+  batch.set(keys::kPacketRegistry, toText(packets));
+  return gone;
+}
+
+void PacketRegistry::install(const std::string& packet, const std::string& version,
+                             const std::string& today, const Paths& files) {
+  SettingsStore::Batch batch;
+  recordInstall(batch, packet, version, today, files);
+  settings_.commit(batch);
 }
 
 std::string PacketRegistry::version(const std::string& packet) const {
   return settings_.getString(keys::PacketVersionKey(packet));
-}
-
-void PacketRegistry::setVersion(const std::string& packet, const std::string& version) {
-  settings_.set(keys::PacketVersionKey(packet), version);
 }
 
 }  // namespace lumora

@@ -71,12 +71,14 @@ void PaketSoal::buildList() {
   popIn(store_);
 
   rowHolder_ = list_->content()->add<Node>({});
-  for (const InstalledPacket& packet : registry_.validate(files())) {
+  std::vector<std::string> dropped;
+  for (const InstalledPacket& packet : registry_.validate(files(), dropped)) {
     rows_.push_back(rowHolder_->add<PacketRow>(
         {}, packet, [this](PacketRow& row) { buttonClick(row); },
         [this](PacketRow& row) { updateClick(row); }));
     popIn(rows_.back());
   }
+  downloads::arrange(dropped);
   layOutList(0s);
 }
 

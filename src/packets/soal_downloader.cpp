@@ -15,6 +15,7 @@ namespace lumora {
 namespace {
 
 constexpr int kManifestRetries = 5;
+constexpr size_t kFilesUnderWay = 16;
 /// As the screens will read it, so that a packet that cannot be played is not installed.
 bool readsAsPacket(const std::filesystem::path& file, const std::string& name) {
   try {
@@ -28,10 +29,10 @@ bool readsAsPacket(const std::filesystem::path& file, const std::string& name) {
 
 }  // namespace
 
-SoalDownloader::SoalDownloader(Services services, PacketRules rules, std::string storeAddress,
+SoalDownloader::SoalDownloader(Services services, Registrar registrar, std::string storeAddress,
                                std::string location)
     : services_(services),
-      rules_(std::move(rules)),
+      registrar_(std::move(registrar)),
       storeAddress_(std::move(storeAddress)),
       location_(std::move(location)),
       staging_(services.files, services.tasks) {}
@@ -42,11 +43,16 @@ void SoalDownloader::start() {
   for (const char* what : {"progress", "success", "failed"}) {
     debugLog("create listener on %s", what);
   }
-  if (rules_.allows(location_)) return fetchManifest();
-
-  // By way of a task, so that this end too comes after the listeners are in place.
+  // The rules are made on the worker, since they grow with the files of the installed packets.
+  const auto allowed = std::make_shared<bool>(false);
   services_.tasks.run(
-      Owner::process(), [] {}, [self = shared_from_this()] { self->ParseManifest({}); });
+      Owner::process(),
+      [this, self = shared_from_this(), allowed] {
+        *allowed = registrar_.rules().allows(location_);
+      },
+      [this, self = shared_from_this(), allowed] {
+        *allowed ? fetchManifest() : ParseManifest({});
+      });
 }
 
 void SoalDownloader::fetchManifest() {
@@ -70,13 +76,30 @@ void SoalDownloader::fetchManifest() {
 }
 
 void SoalDownloader::ParseManifest(std::string text) {
-  auto manifest = rules_.readManifest(text, location_);
+  manifestText_ = std::move(text);
+  const auto manifest = std::make_shared<std::optional<PaketManifest>>();
+  const auto mostBytes = std::make_shared<uint64_t>();
+  services_.tasks.run(
+      Owner::process(),
+      [this, self = shared_from_this(), manifest, mostBytes] {
+        const PacketRules rules = registrar_.rules();
+        *mostBytes = rules.mostBytes;
+        if (manifestText_.size() <= kLongestManifest) {
+          *manifest = rules.readManifest(manifestText_, location_);
+        }
+      },
+      [this, self = shared_from_this(), manifest, mostBytes] {
+        onManifestRead(std::move(*manifest), *mostBytes);
+      });
+}
+
+void SoalDownloader::onManifestRead(std::optional<PaketManifest> manifest, uint64_t mostBytes) {
   if (!manifest) {
     debugLog("error parsing");
     return end(EVENT_MANIFEST_FAILED, tag_);
   }
   debugLog("berhasil diparsing");
-  manifestText_ = std::move(text);
+  mostBytes_ = mostBytes;
   manifest_ = std::move(*manifest);
   debugLog("total to download: %d", static_cast<int>(manifest_.files.size()));
   debugLog("mulai download");
@@ -91,8 +114,17 @@ void SoalDownloader::updateFailedAssets() {
 
 void SoalDownloader::BatchDownload(const std::vector<std::string>& paths) {
   remaining_ = paths.size();
-  for (const std::string& path : paths) {
+  waiting_.assign(paths.begin(), paths.end());
+  startWaiting();
+}
+
+void SoalDownloader::startWaiting() {
+  // A few at a time, since the client fetches only a few at once, so that no frame starts a
+  // request for each of thousands of files.
+  for (; underWay_ < kFilesUnderWay && !waiting_.empty(); waiting_.pop_front()) {
+    const std::string path = waiting_.front();
     debugLog("download: %s", path.c_str());
+    ++underWay_;
     // Under its own owner, so that the client shares the places for files out among packets; and
     // in the background, so that a trickling packet holds up no other packet's manifest nor the
     // question data's update.
@@ -102,9 +134,11 @@ void SoalDownloader::BatchDownload(const std::vector<std::string>& paths) {
          .destination = staging_.pathOf(path),
          .urgency = Urgency::background},
         [this, self = shared_from_this(), path](const HttpResponse& response) {
+          --underWay_;
           --remaining_;
           response.ok() ? onSuccess(path) : onError(path);
           checkEndOfBatch();
+          startWaiting();
         },
         [this, path](uint64_t received, uint64_t expected) {
           onProgress(expected, received, path);
@@ -121,7 +155,7 @@ void SoalDownloader::onProgress(uint64_t expected, uint64_t received, const std:
   }
   totalReceived_ -= std::exchange(received_[path], received);
   totalReceived_ += received;
-  if (std::max(totalReceived_, totalExpected_) > rules_.mostBytes) return refuse();
+  if (std::max(totalReceived_, totalExpected_) > mostBytes_) return refuse();
 
   if (received_.size() < manifest_.files.size()) return;
   debugLog("percentage: %f", percent());
@@ -151,9 +185,9 @@ void SoalDownloader::commit() {
   std::vector<std::filesystem::path> staged;
   for (const std::string& path : manifest_.files) staged.push_back(staging_.pathOf(path));
   const auto tooLarge = std::make_shared<bool>(false);
-  const auto prepare = [staged, packet = staging_.pathOf(manifest_.packet), name = manifest_.packet,
-                        copy = staging_.pathOf(location_), text = manifestText_, tooLarge,
-                        mostBytes = rules_.mostBytes] {
+  const auto refused = std::make_shared<bool>(false);
+  const auto decide = [this, self = shared_from_this(), staged, tooLarge, refused,
+                       today = registrar_.today()]() -> std::optional<FileSwitch> {
     // What a server announced and what it sent may differ; what is here counts.
     uint64_t bytes = 0;
     for (const auto& file : staged) {
@@ -161,25 +195,39 @@ void SoalDownloader::commit() {
       const uintmax_t size = std::filesystem::file_size(file, error);
       if (!error) bytes += size;
     }
-    *tooLarge = bytes > mostBytes;
-    return !*tooLarge && writeFileAtomically(copy, text) && readsAsPacket(packet, name);
-  };
-  staging_.commit(prepare, [this, self = shared_from_this(), tooLarge](bool switched) {
-    if (switched) {
-      return end(
-          EVENT_FINISHED,
-          VariantMap{{"index", tag_}, {"versi", manifest_.version}, {"plist", manifest_.packet}});
+    *tooLarge = bytes > mostBytes_;
+    if (*tooLarge || !writeFileAtomically(staging_.pathOf(location_), manifestText_) ||
+        !readsAsPacket(staging_.pathOf(manifest_.packet), manifest_.packet)) {
+      return std::nullopt;
     }
-    if (*tooLarge) return refuse();
-    onError(manifest_.packet);
-    reportFailure();
-  });
+    // Other packets may have come or gone while this one was on its way.
+    const PacketRules rules = registrar_.rules();
+    const auto now = rules.readManifest(manifestText_, location_);
+    std::optional<FileSwitch> change;
+    if (now && now->files == manifest_.files) change = registrar_.record(rules, manifest_, today);
+    *refused = !change;
+    return change;
+  };
+  staging_.switchOver(services_.settings, decide,
+                      [this, self = shared_from_this(), tooLarge, refused](bool switched) {
+                        if (switched) {
+                          return end(EVENT_FINISHED, VariantMap{{"index", tag_},
+                                                                {"versi", manifest_.version},
+                                                                {"plist", manifest_.packet}});
+                        }
+                        if (*tooLarge || *refused) return refuse();
+                        onError(manifest_.packet);
+                        reportFailure();
+                      });
 }
 
 void SoalDownloader::refuse() {
   if (refused_) return;
-  debugLog("A packet may not be larger than %d MB", static_cast<int>(rules_.mostBytes >> 20));
+  debugLog("The packet is refused: it is larger than %d MB, or has a file of another",
+           static_cast<int>(mostBytes_ >> 20));
   transfers_.end();
+  waiting_.clear();
+  underWay_ = 0;
   refused_ = true;
   remaining_ = 0;
   reportFailure();

@@ -65,7 +65,7 @@ void propertyList(const std::string& bytes) {
 }
 
 void manifest(const std::string& bytes) {
-  static const PacketRules rules(files(), {"paket/a/soal.xml"});
+  static const PacketRules rules(files(), {{"paket/a/soal.xml", {"paket/a/soal.xml"}}});
   const auto staysInside = [](const std::string& path) {
     return (kNowhere / path).lexically_normal().string().starts_with(kNowhere.string() + "/");
   };

@@ -65,8 +65,10 @@ Audio::Audio(Files& files, Output output) : files_(files) {
     Mixer::silenceDriverMessages();
     thread_ = std::make_unique<Thread>();
   }
-  files_.onInvalidated(lifetime_.owner(), [this](const std::string& path) {
-    send([file = (files_.writablePath() / path).string()](Mixer& mixer) { mixer.forget(file); });
+  files_.onInvalidatedAll(lifetime_.owner(), [this](const Files::SharedNames& names) {
+    send([names, prefix = files_.writablePath().string() + "/"](Mixer& mixer) {
+      mixer.forgetAmong(prefix, *names);
+    });
   });
 }
 

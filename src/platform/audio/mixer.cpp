@@ -143,6 +143,17 @@ void Mixer::forget(const std::string& file) {
   effects_.erase(known);
 }
 
+void Mixer::forgetAmong(const std::string& prefix, const std::vector<std::string>& names) {
+  std::vector<std::string> known;
+  for (const Effect& effect : effects_) {
+    if (effect.file.starts_with(prefix) &&
+        std::ranges::binary_search(names, std::string_view(effect.file).substr(prefix.size()))) {
+      known.push_back(effect.file);
+    }
+  }
+  for (const std::string& file : known) forget(file);
+}
+
 void Mixer::play(const std::string& file, EffectOptions options) {
   const ALuint buffer = effect(file);
   const auto* idle = std::ranges::find_if(

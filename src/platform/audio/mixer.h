@@ -2,6 +2,8 @@
 
 #include <array>
 #include <list>
+#include <string>
+#include <vector>
 
 #include "platform/audio/audio.h"
 
@@ -25,6 +27,9 @@ class Mixer {
   void preload(const std::string& file) { effect(file); }
   /// The file has changed: it is decoded again when next played.
   void forget(const std::string& file);
+  /// Forgets the effects of files that start with `prefix` and go on with one of the sorted
+  /// `names`.
+  void forgetAmong(const std::string& prefix, const std::vector<std::string>& names);
   void stopEffects();
 
   void playMusic(const std::string& file);

@@ -22,7 +22,12 @@ std::size_t bytesOf(const Texture& texture) {
 }  // namespace
 
 TextureCache::TextureCache(Files& files) : files_(files) {
-  files.onInvalidated([this](const std::string& path) { forget(path); });
+  files.onInvalidatedAll(Owner::process(), [this](const Files::SharedNames& names) {
+    // A cache holds a few hundred pictures, and one invalidation may name thousands of files.
+    std::erase_if(entries_, [&](const auto& entry) {
+      return std::ranges::binary_search(*names, entry.first);
+    });
+  });
 }
 
 TexturePtr TextureCache::find(const std::string& path) {

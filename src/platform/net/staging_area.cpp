@@ -1,9 +1,10 @@
 #include "platform/net/staging_area.h"
 
-#include <set>
+#include <algorithm>
 
 #include "platform/core/log.h"
 #include "platform/core/task_pool.h"
+#include "platform/storage/file_switch.h"
 #include "platform/storage/files.h"
 
 namespace lumora {
@@ -18,50 +19,12 @@ constexpr size_t kLongestPath = 255;
 
 using Paths = std::vector<fs::path>;
 
-Paths filesBelow(const fs::path& area) {
-  Paths files;
-  std::error_code error;
-  for (fs::recursive_directory_iterator entry(area, error), end; !error && entry != end;
-       entry.increment(error)) {
-    if (entry->is_regular_file(error)) files.push_back(entry->path().lexically_relative(area));
-  }
-  return files;
-}
-
-void syncDirectoriesOf(const Paths& files, const fs::path& root) {
-  std::set<fs::path> directories;
-  for (fs::path path : files) {
-    while (!path.empty()) directories.insert(path = path.parent_path());
-  }
-  for (const fs::path& directory : directories) syncDirectory(root / directory);
-}
-
-/// Does whatever could fail about moving the files, so that it fails before the first has moved.
-bool makeRoomFor(const Paths& files, const fs::path& writable) {
-  for (const fs::path& file : files) {
-    std::error_code error;
-    fs::create_directories((writable / file).parent_path(), error);
-    if (error || fs::is_directory(writable / file, error)) {
-      debugLog("No room for %s", file.c_str());
-      return false;
-    }
-  }
-  return true;
-}
-
-/// Can be repeated after an interruption at any point: what has moved is no longer in the area.
-bool deliver(const fs::path& area, const fs::path& writable) {
-  const Paths files = filesBelow(area);
-  if (!makeRoomFor(files, writable)) return false;
-
-  std::error_code error;
-  for (const fs::path& file : files) {
-    fs::rename(area / file, writable / file, error);
-    if (error) return false;
-  }
-  syncDirectoriesOf(files, writable);
-  fs::remove_all(area, error);
-  return true;
+/// Sorted on the worker, so that the main thread's caches can look for their entries among them.
+Files::SortedNames sortedNames(const Paths& moved, const std::vector<std::string>& freed) {
+  Files::SortedNames names(freed);
+  for (const fs::path& file : moved) names.push_back(file.string());
+  std::ranges::sort(names);
+  return names;
 }
 
 }  // namespace
@@ -82,6 +45,7 @@ class StagingArea::Directory {
   }
 
   ~Directory() {
+    if (cut_) return;         // Left as a kill would leave it, for the launch to finish.
     std::error_code ignored;  // The next launch tries again.
     fs::remove_all(path_, ignored);
   }
@@ -90,6 +54,13 @@ class StagingArea::Directory {
   const Paths& files() const { return files_; }
 
   bool commit() { return (sealed_ || seal()) && deliver(sealedPath(), writable_); }
+
+  SwitchResult switchOver(SettingsStore& settings, const FileSwitch& change) {
+    files_ = filesBelow(path_);
+    const SwitchResult result = FileSwitches::make(settings, writable_, path_, change);
+    cut_ = result == SwitchResult::cut;
+    return result;
+  }
 
  private:
   fs::path sealedPath() const { return path_.string() + kSealed; }
@@ -109,9 +80,11 @@ class StagingArea::Directory {
   fs::path path_;
   Paths files_;
   bool sealed_ = false;
+  bool cut_ = false;
 };
 
-void StagingArea::recover(const Files& files) {
+void StagingArea::recover(const Files& files, SettingsStore& settings) {
+  FileSwitches::finish(settings, files.writablePath());
   std::error_code error;
   Paths areas;
   for (fs::directory_iterator entry(files.writablePath() / kAreas, error), end;
@@ -144,14 +117,57 @@ std::shared_ptr<const Files> StagingArea::afterCommit() const {
 
 void StagingArea::commit(std::function<bool()> prepare, std::function<void(bool)> onDone) {
   const auto switched = std::make_shared<bool>(false);
+  const auto changed = std::make_shared<Files::SortedNames>();
   tasks_.run(
       Owner::process(),
-      [directory = directory_, prepare = std::move(prepare), switched] {
+      [directory = directory_, prepare = std::move(prepare), switched, changed] {
         *switched = prepare() && directory->commit();
+        *changed = sortedNames(directory->files(), {});
       },
-      [&files = files_, directory = directory_, onDone = std::move(onDone), switched] {
-        for (const fs::path& file : directory->files()) files.invalidate(file.string());
+      [&files = files_, onDone = std::move(onDone), switched, changed] {
+        files.invalidate(changed);
         onDone(*switched);
+      });
+}
+
+void StagingArea::switchOver(SettingsStore& settings,
+                             std::function<std::optional<FileSwitch>()> decide,
+                             std::function<void(bool switched)> onDone) {
+  const auto result = std::make_shared<SwitchResult>(SwitchResult::refused);
+  const auto changed = std::make_shared<Files::SortedNames>();
+  tasks_.run(
+      Owner::process(),
+      [&settings, directory = directory_, decide = std::move(decide), result, changed] {
+        const std::optional<FileSwitch> change = decide();
+        if (!change) return;
+        *result = directory->switchOver(settings, *change);
+        *changed = sortedNames(directory->files(), change->freed);
+      },
+      [&files = files_, onDone = std::move(onDone), result, changed] {
+        // As after a kill: nothing more happens until the launch.
+        if (*result == SwitchResult::cut) return;
+        files.invalidate(changed);
+        onDone(*result == SwitchResult::made);
+      });
+}
+
+void StagingArea::switchWithoutFiles(Files& files, TaskPool& tasks, SettingsStore& settings,
+                                     std::function<std::optional<FileSwitch>()> decide,
+                                     std::function<void()> onDone) {
+  const auto changed = std::make_shared<Files::SortedNames>();
+  const auto cut = std::make_shared<bool>(false);
+  tasks.run(
+      Owner::process(),
+      [&settings, writable = files.writablePath(), decide = std::move(decide), changed, cut] {
+        const std::optional<FileSwitch> change = decide();
+        if (!change) return;
+        *cut = FileSwitches::make(settings, writable, {}, *change) == SwitchResult::cut;
+        *changed = sortedNames({}, change->freed);
+      },
+      [&files, onDone = std::move(onDone), changed, cut] {
+        if (*cut) return;
+        files.invalidate(changed);
+        onDone();
       });
 }
 

@@ -3,11 +3,15 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
+
+#include "platform/storage/file_switch.h"
 
 namespace lumora {
 
 class Files;
+class SettingsStore;
 class TaskPool;
 
 /// Whether a server may give a file this name: a safe relative path in its one plain spelling (so
@@ -20,7 +24,7 @@ class StagingArea {
  public:
   /// Finishes a switch that had begun and drops everything else that was gathered. To be called at
   /// launch, before any data is read.
-  static void recover(const Files& files);
+  static void recover(const Files& files, SettingsStore& settings);
 
   /// What has not been committed goes with this object.
   StagingArea(Files& files, TaskPool& tasks);
@@ -35,6 +39,18 @@ class StagingArea {
   /// In the background: runs `prepare`, and switches if that returns true. `onDone` follows on the
   /// main thread. After a failure the commit may be tried again.
   void commit(std::function<bool()> prepare, std::function<void(bool switched)> onDone);
+
+  /// In the background and in turn with every other task: `decide` looks at the gathered files and
+  /// at what is recorded, and gives what to record of the switch, or nothing to leave all as it is.
+  /// Then the record is stored and the files move in (`FileSwitch`). `onDone` follows on the main
+  /// thread; after a refusal the switch may be tried again.
+  void switchOver(SettingsStore& settings, std::function<std::optional<FileSwitch>()> decide,
+                  std::function<void(bool switched)> onDone);
+
+  /// The same for a switch that brings no files, such as a deletion.
+  static void switchWithoutFiles(Files& files, TaskPool& tasks, SettingsStore& settings,
+                                 std::function<std::optional<FileSwitch>()> decide,
+                                 std::function<void()> onDone);
 
  private:
   class Directory;

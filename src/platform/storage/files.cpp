@@ -157,18 +157,31 @@ std::shared_ptr<const Variant> Files::propertyListAt(const fs::path& file) const
 }
 
 void Files::invalidate(std::string_view relative) {
-  propertyLists_.forget(writable_ / relative);
+  invalidate(std::make_shared<const SortedNames>(SortedNames{std::string(relative)}));
+}
 
-  const std::string name(relative);
+void Files::invalidate(const SharedNames& names) {
+  if (names->empty()) return;
+  propertyLists_.forgetAmong(writable_, *names);
   // A copy, because a listener may subscribe another.
-  for (const auto& [owner, listener] : std::vector(subscriptions_)) {
-    if (owner.alive()) listener(name);
+  for (const Subscription& subscription : std::vector(subscriptions_)) {
+    if (!subscription.owner.alive()) continue;
+    if (subscription.cacheListener) {
+      subscription.cacheListener(names);
+    } else {
+      for (const std::string& name : *names) subscription.listener(name);
+    }
   }
 }
 
 void Files::onInvalidated(Owner owner, Listener listener) {
   std::erase_if(subscriptions_, [](const Subscription& old) { return !old.owner.alive(); });
-  subscriptions_.push_back({std::move(owner), std::move(listener)});
+  subscriptions_.push_back({std::move(owner), std::move(listener), {}});
+}
+
+void Files::onInvalidatedAll(Owner owner, CacheListener listener) {
+  std::erase_if(subscriptions_, [](const Subscription& old) { return !old.owner.alive(); });
+  subscriptions_.push_back({std::move(owner), {}, std::move(listener)});
 }
 
 void Files::reportMissingAsset(std::string_view relative) const {

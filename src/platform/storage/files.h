@@ -37,6 +37,10 @@ std::optional<std::string> readFile(const std::filesystem::path& path,
 class Files {
  public:
   using Listener = std::function<void(const std::string& relative)>;
+  /// Relative names in order, so that a cache can look for its own few entries among thousands.
+  using SortedNames = std::vector<std::string>;
+  using SharedNames = std::shared_ptr<const SortedNames>;
+  using CacheListener = std::function<void(const SharedNames& names)>;
 
   /// Creates the writable directory. It is searched last until `searchWritableFirst`.
   Files(std::filesystem::path writable, std::vector<std::filesystem::path> assetRoots);
@@ -67,8 +71,12 @@ class Files {
 
   /// Tells every cache that the file was written or removed.
   void invalidate(std::string_view relative);
+  /// The same for many files at once, for what each cache holds rather than for each file.
+  void invalidate(const SharedNames& names);
   void onInvalidated(Listener listener) { onInvalidated(Owner::process(), std::move(listener)); }
   void onInvalidated(Owner owner, Listener listener);
+  /// Told once for all the files of one invalidation.
+  void onInvalidatedAll(Owner owner, CacheListener listener);
 
   /// Logs that a picture, sound or font is not there, and tells the hook on the calling thread.
   void reportMissingAsset(std::string_view relative) const;
@@ -79,6 +87,7 @@ class Files {
   struct Subscription {
     Owner owner;
     Listener listener;
+    CacheListener cacheListener;
   };
 
   std::shared_ptr<const Variant> propertyListAt(const std::filesystem::path& file) const;

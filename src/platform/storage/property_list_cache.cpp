@@ -22,9 +22,15 @@ std::shared_ptr<const Variant> PropertyListCache::keep(const std::filesystem::pa
   return use(file, stamp, std::move(value));
 }
 
-void PropertyListCache::forget(const std::filesystem::path& file) {
+void PropertyListCache::forgetAmong(const std::filesystem::path& directory,
+                                    const std::vector<std::string>& names) {
+  const std::string prefix = directory.string() + "/";
   const std::scoped_lock lock(mutex_);
-  entries_.remove_if([&](const Entry& entry) { return entry.file == file; });
+  entries_.remove_if([&](const Entry& entry) {
+    const std::string& file = entry.file.native();
+    return file.starts_with(prefix) &&
+           std::ranges::binary_search(names, std::string_view(file).substr(prefix.size()));
+  });
 }
 
 std::shared_ptr<const Variant> PropertyListCache::use(const std::filesystem::path& file,

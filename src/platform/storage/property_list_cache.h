@@ -5,6 +5,8 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "platform/storage/variant.h"
 
@@ -30,7 +32,8 @@ class PropertyListCache {
   std::shared_ptr<const Variant> keep(const std::filesystem::path& file, const Stamp& stamp,
                                       std::shared_ptr<const Variant> value);
 
-  void forget(const std::filesystem::path& file);
+  /// Forgets the files below `directory` whose relative names are among the sorted `names`.
+  void forgetAmong(const std::filesystem::path& directory, const std::vector<std::string>& names);
 
  private:
   struct Entry {

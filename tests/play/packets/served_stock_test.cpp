@@ -1,4 +1,5 @@
 #include "frame/addresses.h"
+#include "frame/keys.h"
 #include "packets/store_list.h"
 #include "platform/storage/files.h"
 #include "play/packets/packets_test.h"
@@ -66,7 +67,7 @@ TEST_F(ServedStock, Pictures) {
     }
     settle();
     const std::string packet = installed().at(0);
-    PacketRegistry(settings()).setVersion(packet, "0.9");
+    settings().set(keys::PacketVersionKey(packet), "0.9");
     open(routes::packetList);
     tapAndWait(kDelete);
     pupil.tap(packet);

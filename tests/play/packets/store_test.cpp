@@ -4,6 +4,7 @@
 #include "frame/keys.h"
 #include "packets/store_list.h"
 #include "packets/store_pictures.h"
+#include "platform/core/task_pool.h"
 #include "platform/gfx/image.h"
 #include "platform/scene/outside_picture.h"
 #include "play/packets/packets_test.h"
@@ -313,8 +314,9 @@ TEST_F(Store, APacketDeletedDuringItsUpdateIsOfferedAgainAndNotMarked) {
   for (const int number : {1, 2}) {
     store.fail(SampleStore::packet(number), Fault::kStall);
     downloads::update(SampleStore::packet(number));
-    PacketRegistry(settings()).remove({SampleStore::packet(number)});
+    downloads::uninstall({SampleStore::packet(number)});
   }
+  runtime().tasks().waitUntilIdle();  // The deletions take their turn on the worker.
   pupil.open(routes::packetStore);
   pupil.waitUntil([&] { return pupil.sees("Rak 0"); }, "the list");
   tapAndWait("paketsoal/lihat_semua.png");

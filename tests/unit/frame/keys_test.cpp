@@ -21,6 +21,7 @@ TEST(Keys, APacketWhoseKeysCouldBeAnothersOrTheAppsIsTold) {
            "x.xml_done_7",
            "x.xml_opened_12",
            "x.xmlnyawa",
+           "x.xml_berkas",
            // A class's try-out, or its last game.
            "0",
            "12",

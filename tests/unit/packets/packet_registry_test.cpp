@@ -50,9 +50,12 @@ TEST_F(Registry, ValidatingDropsWhatIsNoPacketAndPutsTheNewestFirst) {
   settings.set("february.xml_done_2", true);
   settings.set("february.xml_done_3", true);  // Left from a longer version.
 
-  const auto packets = registry.validate(files);
+  std::vector<std::string> dropped;
+  const auto packets = registry.validate(files, dropped);
 
-  EXPECT_EQ(stored(), "<soal>february.xml</soal><soal>january.xml</soal><soal>undated.xml</soal>");
+  EXPECT_THAT(dropped, ElementsAre("empty.xml", "nameless.xml", "missing.xml"));
+  EXPECT_THAT(registry.arranged(dropped).value(),
+              ElementsAre("february.xml", "january.xml", "undated.xml"));
   EXPECT_EQ(packets.at(0).done, 1);
   EXPECT_EQ(packets.at(0).questions, 3);
 }
@@ -60,9 +63,9 @@ TEST_F(Registry, ValidatingDropsWhatIsNoPacketAndPutsTheNewestFirst) {
 TEST_F(Registry, ADamagedTextIsLeftAloneUntilAnInstallationMendsIt) {
   const std::string damaged = "<soal>a.xml</soal><soal>b<.xml</soal><soal>c<soal>d.xml</soal><so";
   settings.set("daftar_paket", damaged);
-  EXPECT_THAT(registry.validate(Files(directory.path(), {})), IsEmpty());
-  registry.remove({});
-  EXPECT_EQ(stored(), damaged);
+  std::vector<std::string> dropped;
+  EXPECT_THAT(registry.validate(Files(directory.path(), {}), dropped), IsEmpty());
+  EXPECT_FALSE(registry.arranged(dropped));
 
   registry.install("new.xml", "1", "01/01/2020");
   EXPECT_THAT(registry.paths(), ElementsAre("a.xml", "d.xml", "new.xml"));

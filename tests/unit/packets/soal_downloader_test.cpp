@@ -4,6 +4,7 @@
 #include "platform/core/event_bus.h"
 #include "platform/core/task_pool.h"
 #include "platform/storage/files.h"
+#include "platform/storage/settings_store.h"
 #include "support/network_fixture.h"
 
 namespace lumora {
@@ -38,10 +39,18 @@ class PacketDownload : public test::NetworkFixture {
   std::vector<std::string> download(int retries = 0, const std::string& location = "p/a.manifest") {
     const Lifetime listening;
     std::vector<std::string> heard;
-    PacketRules rules(files, {"other.xml"});
-    if (mostBytes) rules.mostBytes = *mostBytes;
+    const SoalDownloader::Registrar registrar{
+        .rules =
+            [this] {
+              PacketRules rules(files, {{"other.xml", {"other.xml", "other.manifest"}}});
+              if (mostBytes) rules.mostBytes = *mostBytes;
+              return rules;
+            },
+        .record = [](auto&, auto&, auto&) { return FileSwitch{}; },
+        .today = [] { return "01/01/2020"; }};
     auto downloader = std::make_shared<SoalDownloader>(
-        SoalDownloader::Services{http, files, tasks, events}, rules, server.url(), location);
+        SoalDownloader::Services{http, files, tasks, events, settings}, registrar, server.url(),
+        location);
     const std::weak_ptr weak = downloader;
     const auto on = [&](const char* event, std::function<void(const Variant&)> listener) {
       downloader->listen(listening.owner(), event, std::move(listener));
@@ -65,6 +74,7 @@ class PacketDownload : public test::NetworkFixture {
   auto stored() const { return test::filesBelow(files.writablePath()); }
 
   Files files{directory.path() / "files", {directory.path() / "assets"}};
+  SettingsStore settings{directory.path() / "settings.db"};
   EventBus events;
   TaskPool tasks{queue};
   std::set<int> steps;

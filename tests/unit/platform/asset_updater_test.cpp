@@ -3,6 +3,7 @@
 #include "platform/core/task_pool.h"
 #include "platform/net/sha256.h"
 #include "platform/storage/files.h"
+#include "platform/storage/settings_store.h"
 #include "support/network_fixture.h"
 
 namespace lumora {
@@ -163,7 +164,8 @@ TEST_F(AssetUpdate, ALaunchFinishesASwitchThatHadBegunAndDropsOneThatHadNot) {
                                               {".incoming/2/moved", "unfinished"}}) {
     writeFileAtomically(files.writablePath() / path, content);
   }
-  StagingArea::recover(files);
+  SettingsStore settings(directory.path() / "settings.db");
+  StagingArea::recover(files, settings);
   EXPECT_EQ(stored(), (Contents{{"moved", "new"}, {"soal/waiting", "new"}}));
 }
 

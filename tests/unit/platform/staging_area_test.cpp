@@ -7,6 +7,7 @@
 
 #include "platform/core/task_pool.h"
 #include "platform/storage/files.h"
+#include "platform/storage/settings_store.h"
 #include "support/network_fixture.h"
 
 namespace lumora {
@@ -30,6 +31,7 @@ void switchTo(int version, Files& files) {
 
 TEST(StagingArea, AKillAtAnyMomentLeavesOneWholeVersion) {
   const test::TemporaryDirectory directory;
+  const test::TemporaryDirectory elsewhere;
   Files files(directory.path(), {});
   switchTo(0, files);
 
@@ -43,7 +45,8 @@ TEST(StagingArea, AKillAtAnyMomentLeavesOneWholeVersion) {
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
 
-    StagingArea::recover(files);
+    SettingsStore settings(elsewhere.path() / "settings.db");
+    StagingArea::recover(files, settings);
     const auto stored = test::filesBelow(directory.path());
     std::set<std::string> versions;
     for (const auto& file : stored) versions.insert(file.second);
