@@ -221,7 +221,11 @@ TEST_F(Http, ASlowDownloadLeavesPlacesToScreensAndOtherDownloadsAndGivesThemUpWh
     http.send(Owner::process(), {server.url("quick")},
               [&](const HttpResponse& response) { answers += response.body == "quick answer"; });
   }
-  runUntil([&] { return filesDone == 2 && answers == HttpClient::kMaxRequests; });
+  // The slow ones may reach the server after the quick ones have come back.
+  runUntil([&] {
+    return filesDone == 2 && answers == HttpClient::kMaxRequests &&
+           server.requestsFor("slow") >= static_cast<int>(HttpClient::kMaxFilesOfOneOwner);
+  });
   EXPECT_EQ(server.requestsFor("slow"), static_cast<int>(HttpClient::kMaxFilesOfOneOwner));
 
   slowPacket.end();
