@@ -96,13 +96,15 @@ void installLarge(Device& device, SampleStore& store, int count, int pictures) {
   }
 }
 
-/// The app with `count` packets of 10,000 files, on the packet list once it has checked them.
+/// The app with `count` packets of 10,000 files, on the packet list once it has checked them,
+/// unless it is to stay on the main menu.
 struct LargePackets {
-  explicit LargePackets(int count) {
+  explicit LargePackets(int count, bool openList = true) {
     store.stock(count, {{0}});
     launch(device, pupil);
     MyHelper::isOnline = true;
     installLarge(device, store, count, 10'000);
+    if (!openList) return;
     pupil.open(routes::packetList);
     pupil.waitForNetwork(0.6s);
   }
@@ -113,16 +115,21 @@ struct LargePackets {
 };
 
 const Benchmark largePacketList("packet list of large packets", [] {
-  LargePackets app(5);
+  LargePackets app(5, false);
   Pupil& pupil = app.pupil;
-  // Its pictures are loaded, as on every opening after the first.
+  const auto checked = [&] {
+    return !runtime().http().busy() && pupil.findAll("notif").size() == 5;
+  };
+  // From the hub, as a pupil comes to it.
+  pupil.open(routes::classHub, 1s);
+  pupil.tap("paketsoal/b_paket1.png");
+  report("longest frame while the packet list opens first and checks five packets of 10,000 files",
+         longestFrameUntil(app.device, checked), 16, "ms");
+  // Its pictures are loaded now, as on every opening after the first.
   pupil.open(routes::mainMenu);
   runtime().director().replaceScene(routes::packetList);
   report("longest frame while the packet list opens again and checks five packets of 10,000 files",
-         longestFrameUntil(
-             app.device,
-             [&] { return !runtime().http().busy() && pupil.findAll("notif").size() == 5; }),
-         16, "ms");
+         longestFrameUntil(app.device, checked), 16, "ms");
 });
 
 const Benchmark largePacketDeletion("deletion of a large packet", [] {

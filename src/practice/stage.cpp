@@ -6,6 +6,8 @@
 #include "frame/routes.h"
 #include "frame/sounds.h"
 #include "platform/audio/audio.h"
+#include "platform/gfx/texture_cache.h"
+#include "platform/storage/files.h"
 #include "practice/class_list.h"
 #include "practice/source_tabs.h"
 #include "practice/update_dialog.h"
@@ -56,6 +58,9 @@ void Stage::homeClick() {
 void Stage::paketClick() {
   playTap();
   clearList();
+  // Decoded while the hub leaves, the packet list's pictures hold no frame as it is built.
+  runtime().textures().prepare(runtime().pictureTasks(),
+                               files().builtInFilesIn("paketsoal", ".png"), list_->owner(), [] {});
   // The tabs stay: the packet list shows them in the same place.
   list_->run(wait(0.75s), leaveTo(routes::packetList, kFromList));
 }
