@@ -365,6 +365,42 @@ const Benchmark reviewOfNoPicture("review naming a file that is no picture", [] 
          "ms");
 });
 
+const Benchmark reviewOfManyPictures("review of pictures of their own", [] {
+  constexpr int kQuestions = 200;
+  Device device;
+  Pupil pupil(device);
+  launch(device, pupil);
+  Image small(64, 48);
+  std::ranges::fill(small.pixels, Pixel{40, 120, 200, 255});
+  const std::string png = encodePng(small);
+  int made = 0;
+  const auto picture = [&] {
+    const std::string named = "paket/0/gambar/" + std::to_string(made++) + ".png";
+    const auto file = runtime().files().writablePath() / named;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << png;
+    return named;
+  };
+
+  const Files& files = runtime().files();
+  const SoalPlist questions = readQuestions(files, readClass(files, 0).level(2).questionFile);
+  HasilXml result;
+  for (int index = 0; index < kQuestions; ++index) {
+    Question question = questions.at(index % questions.size());
+    question.image = picture();
+    for (Answer& answer : question.answers) answer.image = picture();
+    result.addAnswered(question, question.answers[index % 3 == 0 ? 1 : 0]);
+  }
+  // As the result screen leaves, which takes half a second.
+  SceneFactory review = routes::reviewOf(result.subjectDocument(), "");
+  pupil.wait(0.5s);
+  runtime().director().replaceScene(std::move(review));
+  const double longest = longestFrameUntil(device, [&] { return pupil.sees("Pembahasan"); });
+  report(
+      "longest frame while a review of 200 questions opens, each answer with a picture of its own",
+      longest, 16, "ms");
+});
+
 const Benchmark hugePictures("packet of huge pictures", [] {
   const std::string question = "paket/0/gambar/soal.png";
   Device device;

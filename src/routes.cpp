@@ -102,6 +102,13 @@ ScenePtr review(const std::string& document, const std::string& packet) {
   return Pembahasan::createScene(document, packet);
 }
 
+SceneFactory reviewOf(std::string document, std::string packet) {
+  Pembahasan::readPicturesAhead(document);
+  return [document = std::move(document), packet = std::move(packet)] {
+    return review(document, packet);
+  };
+}
+
 ScenePtr testChoice(const std::string& packet) {
   if (packet.empty()) return subjectChoice();
   return packetHistory(packet);

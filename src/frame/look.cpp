@@ -1,5 +1,6 @@
 #include "frame/look.h"
 
+#include "platform/core/task_pool.h"
 #include "platform/gfx/texture_cache.h"
 #include "platform/runtime.h"
 #include "platform/scene/outside_picture.h"
@@ -38,6 +39,17 @@ Sprite* addPicture(Node& parent, const Placement& placement, const std::string& 
     return parent.add<Sprite>(placement, kStandIn);
   }
   return parent.add<Sprite>(placement, loadablePicture(picture));
+}
+
+void readPictureSizesAhead(std::function<std::vector<std::string>()> named) {
+  runtime().pictureTasks().run(
+      Owner::process(),
+      [named = std::move(named)] {
+        for (const std::string& picture : named()) {
+          if (!picture.empty()) runtime().textures().claimedSize(picture);
+        }
+      },
+      [] {});
 }
 
 }  // namespace lumora

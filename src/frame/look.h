@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/geometry.h"
 #include "platform/scene/sprite.h"
@@ -47,5 +49,10 @@ bool canLoadPicture(const std::string& picture);
 /// downloaded is decoded in the background at the size that it is drawn at, whatever size its file
 /// claims; either is placed and scaled as if it had all the pixels that its file claims.
 Sprite* addPicture(Node& parent, const Placement& placement, const std::string& picture);
+
+/// Reads on the pictures' worker the headers of the pictures that `named` lists there, so that a
+/// screen that lays out many of them by their sizes finds the sizes known when it is built, and
+/// reads no file while a frame waits. `named` runs on the worker too.
+void readPictureSizesAhead(std::function<std::vector<std::string>()> named);
 
 }  // namespace lumora

@@ -31,6 +31,8 @@ ScenePtr timedTest(const std::string& packet);
 /// `document` is the test's result document.
 ScenePtr testResult(int right, int wrong, const std::string& document, const std::string& packet);
 ScenePtr review(const std::string& document, const std::string& packet);
+/// The way to `review`, whose pictures' sizes are read in the background from now on.
+SceneFactory reviewOf(std::string document, std::string packet);
 /// Where a test is begun from: the packet's history, or the subject choice.
 ScenePtr testChoice(const std::string& packet);
 /// `document` holds a history record.

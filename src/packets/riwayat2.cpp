@@ -50,9 +50,7 @@ void Riwayat2::mulaiClick() {
 }
 
 void Riwayat2::lihatClick(int record) {
-  leave([document = attempts_[record].review, packet = plist_soal_] {
-    return routes::review(document, packet);
-  });
+  leave(routes::reviewOf(attempts_[record].review, plist_soal_));
 }
 
 void Riwayat2::leave(SceneFactory route) {

@@ -99,9 +99,7 @@ void Hasil::closeClick() {
 }
 
 void Hasil::detailClick() {
-  leave([document = xml_pembahasan_, packet = plist_soal_] {
-    return routes::review(document, packet);
-  });
+  leave(routes::reviewOf(xml_pembahasan_, plist_soal_));
 }
 
 void Hasil::leave(SceneFactory route) {

@@ -65,6 +65,17 @@ std::vector<ResultItem> itemsOf(const std::string& document) {
 
 }  // namespace
 
+void Pembahasan::readPicturesAhead(std::string xml_pembahasan) {
+  readPictureSizesAhead([document = std::move(xml_pembahasan)] {
+    std::vector<std::string> pictures;
+    for (const ResultItem& item :
+         HasilXml::readItems(document).value_or(std::vector<ResultItem>{})) {
+      pictures.insert(pictures.end(), {item.questionImage, item.right.image, item.given.image});
+    }
+    return pictures;
+  });
+}
+
 ScenePtr Pembahasan::createScene(const std::string& xml_pembahasan, std::string plist_soal) {
   return std::make_unique<Pembahasan>(xml_pembahasan, std::move(plist_soal));
 }

@@ -12,6 +12,9 @@ class Pembahasan : public Screen {
   /// `plist_soal` is the packet's file path, or empty for a subject of the try-out.
   static ScenePtr createScene(const std::string& xml_pembahasan, std::string plist_soal = {});
   Pembahasan(const std::string& xml_pembahasan, std::string plist_soal);
+  /// Begins to read the sizes of the pictures that the review of `xml_pembahasan` shows, which may
+  /// be hundreds, while the screen before it still shows.
+  static void readPicturesAhead(std::string xml_pembahasan);
 
  private:
   void addHeader(const std::vector<ResultItem>& items);

@@ -72,7 +72,7 @@ void PilihMapel::buttonClick(int subject) {
 }
 
 SceneFactory PilihMapel::openSubjectReview(int subject) const {
-  return [document = tryOut_.result(subject)] { return routes::review(document, ""); };
+  return routes::reviewOf(tryOut_.result(subject), "");
 }
 
 SceneFactory PilihMapel::startSubjectTest() {
