@@ -10,6 +10,7 @@
 #include "frame/routes.h"
 #include "packets/packet_downloads.h"
 #include "packets/packet_registry.h"
+#include "platform/core/task_pool.h"
 #include "platform/gfx/image.h"
 #include "platform/gfx/texture.h"
 #include "platform/net/http_client.h"
@@ -231,19 +232,22 @@ std::string bandedPng(int side) {
   return encodePng(banded);
 }
 
-/// A photo-like picture of `side` x `side` px, as a camera's JPEG.
-std::string photoJpeg(int side) {
-  return test::jpegFile(side, side, test::JpegInks::colour, false, [&](int y, unsigned char* row) {
-    for (int x = 0; x < side; ++x) {
-      row[x * 3] = static_cast<unsigned char>(x * 255 / side);
-      row[x * 3 + 1] = static_cast<unsigned char>(y * 255 / side);
-      row[x * 3 + 2] = static_cast<unsigned char>((x ^ y) & 0xFF);
-    }
-  });
+/// A photo-like picture of `side` x `side` px, as a camera's JPEG, or as one made for the web.
+std::string photoJpeg(int side, bool progressive = false) {
+  return test::jpegFile(side, side, test::JpegInks::colour, progressive,
+                        [&](int y, unsigned char* row) {
+                          for (int x = 0; x < side; ++x) {
+                            row[x * 3] = static_cast<unsigned char>(x * 255 / side);
+                            row[x * 3 + 1] = static_cast<unsigned char>(y * 255 / side);
+                            row[x * 3 + 2] = static_cast<unsigned char>((x ^ y) & 0xFF);
+                          }
+                        });
 }
 
+enum class Icon { shown, refused };
+
 /// The most memory that fetching and decoding one store card's icon adds to the peak before it.
-double peakOfOneIcon(const std::string& picture) {
+double peakOfOneIcon(const std::string& picture, Icon expected = Icon::shown) {
   Device device;
   Pupil pupil(device);
   SampleStore store;
@@ -264,7 +268,13 @@ double peakOfOneIcon(const std::string& picture) {
     }
     return false;
   };
-  pupil.waitUntil(shown, "the icon");
+  if (expected == Icon::shown) {
+    pupil.waitUntil(shown, "the icon");
+  } else {
+    pupil.waitUntil([&] { return !runtime().http().busy(); }, "the icon's answer");
+    runtime().pictureTasks().waitUntilIdle();
+    if (shown()) throw std::runtime_error("a picture that should be refused was shown");
+  }
   return peakMegabytes() - before;
 }
 
@@ -337,6 +347,13 @@ const Benchmark oneHugeIcon("one huge icon", [] {
          peakOfOneIcon(bandedPng(4096)), 24, "MB");
   report("a store card's JPEG of 4096 x 4096 px, peak memory above the one before",
          peakOfOneIcon(photoJpeg(4096)), 24, "MB");
+  // Held whole as coefficients, a progressive one is accepted up to about this size.
+  report("a store card's progressive JPEG of 2600 x 2600 px, peak memory above the one before",
+         peakOfOneIcon(photoJpeg(2600, true)), 24, "MB");
+  report(
+      "a store card's progressive JPEG of 4096 x 4096 px, refused, peak memory above the one "
+      "before",
+      peakOfOneIcon(photoJpeg(4096, true), Icon::refused), 24, "MB");
 });
 
 const Benchmark reviewOfNoPicture("review naming a file that is no picture", [] {

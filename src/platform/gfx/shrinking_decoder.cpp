@@ -1,6 +1,6 @@
 // Decoding pictures from outside straight to the size they are shown at. Whatever a file claims,
 // what is held in memory at any moment is the smaller picture, a few rows of the larger one and
-// the decoders' own tables.
+// the decoders' own tables, with a JPEG of several scans also its coefficients, which are bounded.
 
 // libjpeg's header expects these to be there already.
 #include <cstddef>
@@ -14,6 +14,8 @@
 #include <cmath>
 #include <csetjmp>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "platform/gfx/image.h"
 
@@ -22,16 +24,53 @@ namespace {
 
 /// No card or page shows more than this on any side, so a file that claims more is refused.
 constexpr std::uint32_t kLongestSide = 4096;
-/// What a JPEG's decoder may set aside for itself beyond the rows it hands out: enough for the
-/// coefficients of a progressive picture of 4096 x 4096, and so for anything else that is accepted.
-constexpr long kJpegWorkingBytes = 160L << 20;
+/// What a JPEG's decoder may set aside for itself beyond the rows it hands out, which is about
+/// what decoding one picture may add to the app's peak.
+constexpr long kJpegWorkingBytes = 24L << 20;
+/// A JPEG that comes in several scans, as a progressive one does, is decoded with the coefficients
+/// of all its blocks at hand, 128 bytes a block whatever size it is shown at. One whose blocks
+/// would take more than this is refused, as one that claims too many pixels is: a progressive
+/// photo of up to about 7 million pixels is accepted, or 3.5 million where colour is not
+/// subsampled.
+constexpr std::uint64_t kMostCoefficientBytes = 20U << 20U;
 /// A JPEG's segments before its frame are rarely more than a few: the tables, and notes such as a
 /// camera's, of 64 KB at most each.
 constexpr int kMostSegmentsBeforeFrame = 64;
+/// libjpeg's own bound.
+constexpr unsigned kMostJpegComponents = MAX_COMPONENTS;
 constexpr std::size_t kReadBytes = 64U << 10U;
 
 bool plausible(std::uint32_t width, std::uint32_t height) {
   return width > 0 && height > 0 && width <= kLongestSide && height <= kLongestSide;
+}
+
+/// How many pixels of a JPEG's component lie side by side in one of its blocks, across and down,
+/// against the most that any component has.
+struct Sampling {
+  unsigned across = 1;
+  unsigned down = 1;
+};
+
+/// The bytes that the coefficients of every block of a JPEG take, counted as libjpeg lays them
+/// out: each component's blocks, rounded up to whole units of its sampling.
+std::uint64_t coefficientBytes(std::uint32_t width, std::uint32_t height,
+                               std::span<const Sampling> components) {
+  unsigned mostAcross = 1;
+  unsigned mostDown = 1;
+  for (const Sampling component : components) {
+    mostAcross = std::max(mostAcross, component.across);
+    mostDown = std::max(mostDown, component.down);
+  }
+  const auto blocks = [](std::uint64_t side, unsigned own, unsigned most) {
+    const std::uint64_t count = (side * own + 8U * most - 1) / (8U * most);
+    return (count + own - 1) / own * own;
+  };
+  std::uint64_t total = 0;
+  for (const Sampling component : components) {
+    total += blocks(width, component.across, mostAcross) * blocks(height, component.down, mostDown);
+  }
+  constexpr std::uint64_t kBytesOfABlock = 64 * 2;
+  return total * kBytesOfABlock;
 }
 
 std::uint32_t bigEndian(const unsigned char* bytes, std::size_t length) {
@@ -82,9 +121,24 @@ std::optional<Header> readHeader(ByteSource& source) {
     if (length < 2) return std::nullopt;
     // The baseline, extended and progressive frames, which are those that can be decoded.
     if (marker >= 0xC0 && marker <= 0xC2) {
-      std::array<unsigned char, 5> frame{};
+      std::array<unsigned char, 6> frame{};
       if (!readWhole(source, frame.data(), frame.size())) return std::nullopt;
-      return Header{Kind::jpeg, bigEndian(&frame[3], 2), bigEndian(&frame[1], 2)};
+      const Header header{Kind::jpeg, bigEndian(&frame[3], 2), bigEndian(&frame[1], 2)};
+      if (marker != 0xC2) return header;
+      std::array<unsigned char, 3 * kMostJpegComponents> specs{};
+      const unsigned count = frame[5];
+      if (count == 0 || count > kMostJpegComponents || !readWhole(source, specs.data(), 3 * count))
+        return std::nullopt;
+      std::array<Sampling, kMostJpegComponents> components{};
+      for (unsigned at = 0; at < count; ++at) {
+        const unsigned factors = specs[3 * at + 1];
+        components[at] = {std::max(factors >> 4U, 1U), std::max(factors & 15U, 1U)};
+      }
+      if (coefficientBytes(header.width, header.height, std::span(components.data(), count)) >
+          kMostCoefficientBytes) {
+        return std::nullopt;
+      }
+      return header;
     }
     const bool isTableOrNote = marker == 0xC4 || marker == 0xCC || marker == 0xDB ||
                                marker == 0xDD || (marker >= 0xE0 && marker <= 0xFE);
@@ -389,6 +443,16 @@ bool runJpeg(JpegDecode& decode) {
   info.src = &decode.input.manager;
   jpeg_read_header(&info, TRUE);
   if (!plausible(info.image_width, info.image_height)) return false;
+  if (jpeg_has_multiple_scans(&info)) {
+    std::vector<Sampling> components;
+    for (int at = 0; at < info.num_components; ++at) {
+      const jpeg_component_info& component = info.comp_info[at];
+      components.push_back({static_cast<unsigned>(component.h_samp_factor),
+                            static_cast<unsigned>(component.v_samp_factor)});
+    }
+    if (coefficientBytes(info.image_width, info.image_height, components) > kMostCoefficientBytes)
+      return false;
+  }
 
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;

@@ -73,7 +73,8 @@ void AssetUpdater::onManifest(HttpResponse response) {
     std::optional<AssetList> changed;
     uintmax_t available = 0;
   };
-  const auto comparison = std::make_shared<Comparison>(std::move(response.body));
+  const auto comparison =
+      std::make_shared<Comparison>(Comparison{.manifest = std::move(response.body)});
   tasks_.run(
       lifetime_.owner(),
       [comparison, shipped = *shipped_, writable = files_.writablePath()] {

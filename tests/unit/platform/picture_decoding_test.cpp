@@ -5,6 +5,7 @@
 #include <csetjmp>
 #include <cstdlib>
 #include <functional>
+#include <tuple>
 
 #include "platform/gfx/image.h"
 #include "support/jpeg_file.h"
@@ -264,6 +265,24 @@ TEST(PictureDecoding, OnlyTheHeaderIsReadAndWhatCannotBeShownIsRefused) {
        {absurd, png.substr(0, png.size() / 2), jpeg.substr(0, jpeg.size() / 2), std::string(),
         png.substr(0, 1)}) {
     EXPECT_FALSE(decodeImage(broken, {30, 20}));
+  }
+}
+
+TEST(PictureDecoding, AJpegOfSeveralScansIsRefusedWhenItsCoefficientsWouldNotFit) {
+  // A progressive JPEG is decoded with all its coefficients at hand: at 2800 x 2800 with its colour
+  // subsampled they take 22 MB, past the bound, and at 2600 x 2600 19 MB. A baseline one holds a
+  // few rows at a time and is taken at any accepted size.
+  const auto flat = [](int side, bool progressive) {
+    return test::jpegFile(side, side, test::JpegInks::colour, progressive,
+                          [&](int, unsigned char* row) { std::fill_n(row, side * 3, 90); });
+  };
+  for (const auto& [side, progressive, accepted] :
+       {std::tuple{2800, true, false}, std::tuple{2600, true, true},
+        std::tuple{2800, false, true}}) {
+    SCOPED_TRACE(testing::Message() << side << (progressive ? " progressive" : " baseline"));
+    const std::string bytes = flat(side, progressive);
+    EXPECT_EQ(claimedSize(bytes).has_value(), accepted);
+    EXPECT_EQ(decodeImage(bytes, {40, 40}).has_value(), accepted);
   }
 }
 
