@@ -2,8 +2,10 @@
 
 #include "frame/admob_helper.h"
 #include "frame/backdrop.h"
+#include "frame/data_error.h"
 #include "frame/entry_points.h"
 #include "frame/header.h"
+#include "frame/look.h"
 #include "frame/motions.h"
 #include "frame/progress_table.h"
 #include "frame/routes.h"
@@ -57,12 +59,24 @@ Bermain::Bermain(const std::string& packet) : set_(files(), settings(), packet) 
   add<Backdrop>({});
   addHeader();
   addCard(question);
+  readNextPicturesAhead(questions);
   addGameOver();
   addTools();
   updateControls();
   listenToHost();
   startMusic();
   set_.recordPlayedOn(runtime().formatDate("%d-%m-%Y"));
+}
+
+void Bermain::readNextPicturesAhead(const SoalPlist& questions) const {
+  if (index_ + 1 >= count_) return;
+  readPictureSizesAhead([questions, next = index_ + 1]() -> std::vector<std::string> {
+    try {
+      return picturesOf(questions.at(next));
+    } catch (const DataError&) {
+      return {};  // Its own screen says so.
+    }
+  });
 }
 
 void Bermain::addHeader() {

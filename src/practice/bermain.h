@@ -26,6 +26,8 @@ class Bermain : public Screen {
 
   void addHeader();
   void addCard(const Question& question);
+  /// The next question is a screen of its own, built as this one leaves.
+  void readNextPicturesAhead(const SoalPlist& questions) const;
   void addGameOver();
   void addTools();
   void listenToHost();

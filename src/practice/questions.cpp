@@ -86,6 +86,15 @@ int SoalPlist::size() const {
   return static_cast<int>(list_->asList().size());
 }
 
+std::vector<std::string> picturesOf(const Question& question) {
+  std::vector<std::string> pictures;
+  if (!question.image.empty()) pictures.push_back(question.image);
+  for (const Answer& answer : question.answers) {
+    if (!answer.image.empty()) pictures.push_back(answer.image);
+  }
+  return pictures;
+}
+
 Question SoalPlist::at(int index) const {
   if (index < 0 || index >= size()) throw DataError(file_, "question " + std::to_string(index));
   const Variant& map = list_->asList()[index];

@@ -35,6 +35,9 @@ struct Question {
   const Answer& rightAnswer() const { return answers[kRightCode]; }
 };
 
+/// The pictures that a question and its answers name, none of them empty.
+std::vector<std::string> picturesOf(const Question& question);
+
 /// The questions of one file. It shares the parsed file with the cache and reads a question only
 /// when asked for it, so a long file costs no more than a short one, and one broken question does
 /// not take the others with it.

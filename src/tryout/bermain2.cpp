@@ -154,6 +154,9 @@ void Bermain2::hitung(Seconds elapsed) {
 void Bermain2::showSoal() {
   const int position = test_.answeredCount();
   card_->show(test_.question(position), position, test_.count());
+  if (position + 1 < test_.count()) {
+    readPictureSizesAhead([next = test_.question(position + 1)] { return picturesOf(next); });
+  }
   logCard(test_.question(position), card_->opsi(), position == 0);
   for (int column = 0; Node * badge : badges_) {
     badge->setPosition({width() / 2 + offsetInRow(column++, 2, kBadgeStep),
