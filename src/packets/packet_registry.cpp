@@ -104,8 +104,12 @@ Paths PacketRegistry::paths() const {
 }
 
 Paths PacketRegistry::legiblePaths() const {
-  const auto parsed = parse(text());
-  return parsed ? *parsed : salvage(text());
+  auto parsed = parse(text());
+  if (!parsed) return salvage(text());
+  // An entry whose name no installation accepts would make the list unreadable once it is written
+  // back, and every packet would then be gone from it.
+  std::erase_if(*parsed, [](const std::string& packet) { return !canHold(packet); });
+  return std::move(*parsed);
 }
 
 bool PacketRegistry::compareDiunduh(const std::string& a, const std::string& b, bool logged) const {

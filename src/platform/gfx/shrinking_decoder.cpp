@@ -100,31 +100,42 @@ struct Header {
 constexpr std::array<unsigned char, 8> kPngSignature = {0x89, 'P',  'N',  'G',
                                                         '\r', '\n', 0x1A, '\n'};
 
-/// Reads the signature and, if it is a JPEG's, walks its segments up to the frame.
-std::optional<Header> readHeader(ByteSource& source) {
-  std::array<unsigned char, 24> start{};
-  if (!readWhole(source, start.data(), 2)) return std::nullopt;
-  if (start[0] == 0x89 && start[1] == 'P') {
-    if (!readWhole(source, start.data() + 2, 22) ||
-        !std::equal(kPngSignature.begin(), kPngSignature.end(), start.begin()) ||
-        std::string_view(reinterpret_cast<const char*>(start.data()) + 12, 4) != "IHDR") {
-      return std::nullopt;
+/// The next marker of a JPEG, found as libjpeg finds it: bytes that are not 0xFF before it, fill
+/// bytes of 0xFF and stuffed zeros are passed over, as some writers leave them between segments.
+/// `passedOver` counts them, up to a bound, so that the header alone is ever read.
+std::optional<unsigned> nextMarker(ByteSource& source, std::size_t& passedOver) {
+  unsigned char byte = 0;
+  const auto next = [&] { return ++passedOver <= kReadBytes && readWhole(source, &byte, 1); };
+  if (!readWhole(source, &byte, 1)) return std::nullopt;
+  for (;;) {
+    while (byte != 0xFF) {
+      if (!next()) return std::nullopt;
     }
-    return Header{Kind::png, bigEndian(&start[16], 4), bigEndian(&start[20], 4)};
+    do {
+      if (!next()) return std::nullopt;
+    } while (byte == 0xFF);
+    if (byte != 0) return byte;
+    if (!next()) return std::nullopt;
   }
-  if (start[0] != 0xFF || start[1] != 0xD8) return std::nullopt;
+}
+
+/// The size in a JPEG's frame, which follows the tables and notes.
+std::optional<Header> readJpegFrame(ByteSource& source) {
+  std::size_t passedOver = 0;
   for (int segment = 0; segment < kMostSegmentsBeforeFrame; ++segment) {
-    std::array<unsigned char, 4> head{};
-    if (!readWhole(source, head.data(), head.size()) || head[0] != 0xFF) return std::nullopt;
-    const unsigned marker = head[1];
-    const std::uint32_t length = bigEndian(&head[2], 2);
+    const auto marker = nextMarker(source, passedOver);
+    std::array<unsigned char, 2> size{};
+    if (!marker || !readWhole(source, size.data(), size.size())) return std::nullopt;
+    const std::uint32_t length = bigEndian(size.data(), 2);
     if (length < 2) return std::nullopt;
-    // The baseline, extended and progressive frames, which are those that can be decoded.
-    if (marker >= 0xC0 && marker <= 0xC2) {
+    // The baseline, extended and progressive frames, with Huffman or arithmetic coding: those that
+    // libjpeg decodes.
+    const bool progressive = *marker == 0xC2 || *marker == 0xCA;
+    if ((*marker >= 0xC0 && *marker <= 0xC2) || (*marker >= 0xC9 && *marker <= 0xCA)) {
       std::array<unsigned char, 6> frame{};
       if (!readWhole(source, frame.data(), frame.size())) return std::nullopt;
       const Header header{Kind::jpeg, bigEndian(&frame[3], 2), bigEndian(&frame[1], 2)};
-      if (marker != 0xC2) return header;
+      if (!progressive) return header;
       std::array<unsigned char, 3 * kMostJpegComponents> specs{};
       const unsigned count = frame[5];
       if (count == 0 || count > kMostJpegComponents || !readWhole(source, specs.data(), 3 * count))
@@ -140,11 +151,27 @@ std::optional<Header> readHeader(ByteSource& source) {
       }
       return header;
     }
-    const bool isTableOrNote = marker == 0xC4 || marker == 0xCC || marker == 0xDB ||
-                               marker == 0xDD || (marker >= 0xE0 && marker <= 0xFE);
+    const bool isTableOrNote = *marker == 0xC4 || *marker == 0xCC || *marker == 0xDB ||
+                               *marker == 0xDD || (*marker >= 0xE0 && *marker <= 0xFE);
     if (!isTableOrNote || !source.skip(length - 2)) return std::nullopt;
   }
   return std::nullopt;
+}
+
+/// Reads the signature and, if it is a JPEG's, walks its segments up to the frame.
+std::optional<Header> readHeader(ByteSource& source) {
+  std::array<unsigned char, 24> start{};
+  if (!readWhole(source, start.data(), 2)) return std::nullopt;
+  if (start[0] == 0x89 && start[1] == 'P') {
+    if (!readWhole(source, start.data() + 2, 22) ||
+        !std::equal(kPngSignature.begin(), kPngSignature.end(), start.begin()) ||
+        std::string_view(reinterpret_cast<const char*>(start.data()) + 12, 4) != "IHDR") {
+      return std::nullopt;
+    }
+    return Header{Kind::png, bigEndian(&start[16], 4), bigEndian(&start[20], 4)};
+  }
+  if (start[0] != 0xFF || start[1] != 0xD8) return std::nullopt;
+  return readJpegFrame(source);
 }
 
 std::optional<Header> plausibleHeader(ByteSource& source) {

@@ -69,6 +69,11 @@ TEST_F(Registry, ADamagedTextIsLeftAloneUntilAnInstallationMendsIt) {
 
   registry.install("new.xml", "1", "01/01/2020");
   EXPECT_THAT(registry.paths(), ElementsAre("a.xml", "d.xml", "new.xml"));
+
+  // Readable, but with a name that, read, could not be written back as the list's entries are.
+  settings.set("daftar_paket", "<soal>a.xml</soal><soal>b&lt;.xml</soal>");
+  registry.install("new.xml", "1", "01/01/2020");
+  EXPECT_THAT(registry.paths(), ElementsAre("a.xml", "new.xml"));
 }
 
 TEST_F(Registry, TheStoreListIsMarkedAgainstItAndSkipsBrokenEntries) {

@@ -247,11 +247,15 @@ TEST(PictureDecoding, OnlyTheHeaderIsReadAndWhatCannotBeShownIsRefused) {
     photo += std::string(note, 'e');
   }
   photo += jpeg.substr(2);
+  // Bytes left between two segments, which libjpeg passes over, as it does fill bytes.
+  std::string padded = jpeg;
+  padded.insert(2 + 2 + 16, std::string("\0\x01\x02\xFF\xFF", 5));
   std::string absurd = png.substr(0, 33);  // Says 50,000 x 50,000.
   absurd.replace(16, 8, std::string("\0\0\xC3\x50\0\0\xC3\x50", 8));
 
   for (const auto& [bytes, size] :
        {std::pair{photo, std::optional(std::pair(kWidth, kHeight))},
+        std::pair{padded, std::optional(std::pair(kWidth, kHeight))},
         std::pair{png, std::optional(std::pair(kWidth, kHeight))},
         std::pair{absurd, std::optional<std::pair<int, int>>()},
         std::pair{std::string(1 << 20, 'x'), std::optional<std::pair<int, int>>()}}) {
@@ -260,6 +264,7 @@ TEST(PictureDecoding, OnlyTheHeaderIsReadAndWhatCannotBeShownIsRefused) {
     EXPECT_LT(source.bytesRead, 64U);
   }
   EXPECT_TRUE(decodeImage(photo, {30, 20}));
+  EXPECT_TRUE(decodeImage(padded, {30, 20}));
 
   for (const std::string& broken :
        {absurd, png.substr(0, png.size() / 2), jpeg.substr(0, jpeg.size() / 2), std::string(),
