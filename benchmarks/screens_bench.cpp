@@ -28,19 +28,17 @@ std::string resultOfFirstSubject() {
   return result.subjectDocument();
 }
 
-const Benchmark building("screen building", [] {
-  Device device;
-  Pupil pupil(device);
-  test::SampleStore store;
+/// Every screen that a pupil can reach, by name, with a packet installed from `store`.
+std::vector<std::pair<const char*, SceneFactory>> everyScreen(Pupil& pupil,
+                                                              test::SampleStore& store) {
   store.stock(1, {{0}});
-  launch(device, pupil);
   const auto download = downloads::install(test::SampleStore::manifest(0));
   pupil.waitUntil([&] { return !download->owner().alive(); }, "the packet");
 
   const std::string packet = test::SampleStore::packet(0);
   const std::string result = resultOfFirstSubject();
   const std::string record = RiwayatXml{"3 January 2020", {80, 70, 90}}.document();
-  const std::vector<std::pair<const char*, SceneFactory>> screens{
+  return {
       {"main menu", routes::mainMenu},
       {"class hub", routes::classHub},
       {"level list", routes::levelList},
@@ -50,13 +48,13 @@ const Benchmark building("screen building", [] {
       {"try-out start", routes::tryOutStart},
       {"subject choice", routes::subjectChoice},
       {"timed test", [] { return routes::timedTest(""); }},
-      {"result", [&] { return routes::testResult(20, 20, result, ""); }},
-      {"review", [&] { return routes::review(result, ""); }},
-      {"certificate", [&] { return routes::certificate(record); }},
+      {"result", [=] { return routes::testResult(20, 20, result, ""); }},
+      {"review", [=] { return routes::review(result, ""); }},
+      {"certificate", [=] { return routes::certificate(record); }},
       {"packet list", routes::packetList},
       {"store", routes::packetStore},
-      {"packet grid", [&] { return routes::packetGrid(packet); }},
-      {"packet history", [&] { return routes::packetHistory(packet); }},
+      {"packet grid", [=] { return routes::packetGrid(packet); }},
+      {"packet history", [=] { return routes::packetHistory(packet); }},
       {"settings", routes::settings},
       {"usage report", routes::usageReport},
       {"class report", [] { return routes::classReport(0); }},
@@ -68,6 +66,14 @@ const Benchmark building("screen building", [] {
       {"basketball result", [] { return routes::basketballResult(90, 3, 0); }},
       {"soccer", routes::soccer},
   };
+}
+
+const Benchmark building("screen building", [] {
+  Device device;
+  Pupil pupil(device);
+  test::SampleStore store;
+  launch(device, pupil);
+  const auto screens = everyScreen(pupil, store);
 
   std::pair<double, std::string> slowest;
   for (const auto& [name, route] : screens) {
@@ -120,6 +126,25 @@ const Benchmark coldScreens("cold screens", [] {
     opening(name, button, shown);
   }
   report("longest frame of a first opening: " + longest.second, longest.first, 16, "ms");
+});
+
+const Benchmark everyScreenCold("every screen cold", [] {
+  Device device;
+  Pupil pupil(device);
+  test::SampleStore store;
+  launch(device, pupil);
+  std::pair<double, std::string> longest;
+  // Straight to each, so that no screen before it has prepared anything.
+  for (const auto& [name, route] : everyScreen(pupil, store)) {
+    runtime().director().replaceScene(route);
+    longest = std::max(
+        longest,
+        {longestFrameUntil(device, [&] { return !runtime().director().isChanging(); }), name});
+    pupil.wait(0.5s);
+  }
+  report(
+      "longest frame as each screen first opens, straight from the one before: " + longest.second,
+      longest.first, 16, "ms");
 });
 
 }  // namespace

@@ -124,8 +124,11 @@ std::optional<Header> readJpegFrame(ByteSource& source) {
   std::size_t passedOver = 0;
   for (int segment = 0; segment < kMostSegmentsBeforeFrame; ++segment) {
     const auto marker = nextMarker(source, passedOver);
+    if (!marker) return std::nullopt;
+    // A restart or a temporary marker has no length, and libjpeg passes over it.
+    if (*marker == 0x01 || (*marker >= 0xD0 && *marker <= 0xD7)) continue;
     std::array<unsigned char, 2> size{};
-    if (!marker || !readWhole(source, size.data(), size.size())) return std::nullopt;
+    if (!readWhole(source, size.data(), size.size())) return std::nullopt;
     const std::uint32_t length = bigEndian(size.data(), 2);
     if (length < 2) return std::nullopt;
     // The baseline, extended and progressive frames, with Huffman or arithmetic coding: those that
@@ -151,8 +154,10 @@ std::optional<Header> readJpegFrame(ByteSource& source) {
       }
       return header;
     }
+    // Tables, notes and a line count, which are the other segments that libjpeg takes there.
     const bool isTableOrNote = *marker == 0xC4 || *marker == 0xCC || *marker == 0xDB ||
-                               *marker == 0xDD || (*marker >= 0xE0 && *marker <= 0xFE);
+                               *marker == 0xDC || *marker == 0xDD ||
+                               (*marker >= 0xE0 && *marker <= 0xEF) || *marker == 0xFE;
     if (!isTableOrNote || !source.skip(length - 2)) return std::nullopt;
   }
   return std::nullopt;

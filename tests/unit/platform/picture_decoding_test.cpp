@@ -247,9 +247,10 @@ TEST(PictureDecoding, OnlyTheHeaderIsReadAndWhatCannotBeShownIsRefused) {
     photo += std::string(note, 'e');
   }
   photo += jpeg.substr(2);
-  // Bytes left between two segments, which libjpeg passes over, as it does fill bytes.
+  // Bytes left between two segments, which libjpeg passes over, as it does fill bytes and the
+  // markers that have no length.
   std::string padded = jpeg;
-  padded.insert(2 + 2 + 16, std::string("\0\x01\x02\xFF\xFF", 5));
+  padded.insert(2 + 2 + 16, std::string("\0\x01\x02\xFF\xFF\x01\xFF\xD3", 8));
   std::string absurd = png.substr(0, 33);  // Says 50,000 x 50,000.
   absurd.replace(16, 8, std::string("\0\0\xC3\x50\0\0\xC3\x50", 8));
 
