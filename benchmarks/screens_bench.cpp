@@ -1,8 +1,12 @@
+#include <map>
+#include <set>
+
 #include "bench.h"
 #include "driver/sample_store.h"
 #include "frame/catalogue.h"
 #include "frame/my_helper.h"
 #include "frame/routes.h"
+#include "frame/screen.h"
 #include "minigames/basket.h"
 #include "minigames/bird_climb.h"
 #include "minigames/flappy_scene.h"
@@ -10,6 +14,7 @@
 #include "minigames/soccer.h"
 #include "packets/packet_downloads.h"
 #include "platform/scene/director.h"
+#include "platform/storage/files.h"
 #include "practice/stage.h"
 #include "tryout/hasil_xml.h"
 #include "tryout/riwayat_xml.h"
@@ -133,18 +138,30 @@ const Benchmark everyScreenCold("every screen cold", [] {
   Pupil pupil(device);
   test::SampleStore store;
   launch(device, pupil);
+  // What the screen before each decodes ahead as it leaves. The games are opened from the chooser
+  // in "cold screens", which decodes theirs.
+  const std::map<std::string, std::function<std::vector<std::string>()>> ahead{
+      {"result", routes::testResultPictures},
+      {"certificate", routes::certificatePictures},
+      {"basketball result", [] { return routes::basketballResultPictures(0); }},
+      {"packet list", [] { return runtime().files().builtInFilesIn("paketsoal", ".png"); }},
+  };
+  const std::set<std::string> games{"bee", "squirrel", "basketball", "soccer"};
   std::pair<double, std::string> longest;
-  // Straight to each, so that no screen before it has prepared anything.
   for (const auto& [name, route] : everyScreen(pupil, store)) {
+    if (games.contains(name)) continue;
+    if (const auto decoded = ahead.find(name); decoded != ahead.end()) {
+      decodeAhead(decoded->second());
+      pupil.wait(0.5s);  // The shortest leave of a screen before it.
+    }
     runtime().director().replaceScene(route);
     longest = std::max(
         longest,
         {longestFrameUntil(device, [&] { return !runtime().director().isChanging(); }), name});
     pupil.wait(0.5s);
   }
-  report(
-      "longest frame as each screen first opens, straight from the one before: " + longest.second,
-      longest.first, 16, "ms");
+  report("longest frame as each screen but the games first opens: " + longest.second, longest.first,
+         16, "ms");
 });
 
 }  // namespace

@@ -98,6 +98,10 @@ ScenePtr testResult(int right, int wrong, const std::string& document, const std
   return Hasil::createScene(right, wrong, document, packet);
 }
 
+std::vector<std::string> testResultPictures() {
+  return Hasil::pictures();
+}
+
 ScenePtr review(const std::string& document, const std::string& packet) {
   return Pembahasan::createScene(document, packet);
 }
@@ -116,6 +120,10 @@ ScenePtr testChoice(const std::string& packet) {
 
 ScenePtr certificate(const std::string& document) {
   return orBackTo([&] { return Sertifikat::createScene(document); }, tryOutStart);
+}
+
+std::vector<std::string> certificatePictures() {
+  return Sertifikat::pictures();
 }
 
 // --- Packets.
@@ -148,6 +156,10 @@ ScenePtr basketball() {
 
 ScenePtr basketballResult(int score, int stars, int bgVariant) {
   return Result::createScene(score, stars, bgVariant);
+}
+
+std::vector<std::string> basketballResultPictures(int bgVariant) {
+  return Result::pictures(bgVariant);
 }
 
 ScenePtr beeGame() {

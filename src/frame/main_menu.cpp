@@ -55,8 +55,7 @@ void MainMenu::prepareCataloguePictures() {
   } catch (const DataError&) {
     return;  // The screen that needs the catalogue says so.
   }
-  runtime().textures().prepare(runtime().pictureTasks(), std::move(pictures), Owner::process(),
-                               [] {});
+  decodeAhead(std::move(pictures));
 }
 
 void MainMenu::addTitle() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/scene/scene.h"
 
@@ -30,6 +31,8 @@ ScenePtr subjectChoice();
 ScenePtr timedTest(const std::string& packet);
 /// `document` is the test's result document.
 ScenePtr testResult(int right, int wrong, const std::string& document, const std::string& packet);
+/// What `testResult` shows, for the screen before it to decode ahead.
+std::vector<std::string> testResultPictures();
 ScenePtr review(const std::string& document, const std::string& packet);
 /// The way to `review`, whose pictures' sizes are read in the background from now on.
 SceneFactory reviewOf(std::string document, std::string packet);
@@ -37,6 +40,7 @@ SceneFactory reviewOf(std::string document, std::string packet);
 ScenePtr testChoice(const std::string& packet);
 /// `document` holds a history record.
 ScenePtr certificate(const std::string& document);
+std::vector<std::string> certificatePictures();
 
 // --- Packets.
 
@@ -50,6 +54,7 @@ ScenePtr packetHistory(const std::string& packet);
 ScenePtr gameChooser();
 ScenePtr basketball();
 ScenePtr basketballResult(int score, int stars, int bgVariant);
+std::vector<std::string> basketballResultPictures(int bgVariant);
 ScenePtr beeGame();
 ScenePtr squirrelGame();
 ScenePtr soccer();

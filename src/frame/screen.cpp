@@ -19,6 +19,11 @@ void goTo(SceneFactory route, Transition transition, std::vector<std::string> pi
   runtime().director().replaceScene(std::move(route), transition, [decoded] { return *decoded; });
 }
 
+void decodeAhead(std::vector<std::string> pictures) {
+  runtime().textures().prepare(runtime().pictureTasks(), std::move(pictures), Owner::process(),
+                               [] {});
+}
+
 void goTo(SceneFactory route, PrevScene from) {
   goTo([route = std::move(route), from] {
     MyHelper::prevScene = from;

@@ -35,6 +35,9 @@ void goTo(SceneFactory route, Transition transition = {});
 void goTo(SceneFactory route, Transition transition, std::vector<std::string> pictures);
 /// Changes the screen at the end of this frame, and tells the next one where the pupil came from.
 void goTo(SceneFactory route, PrevScene from);
+/// Begins to decode `pictures` on the pictures' worker, for the screen that this one is leaving
+/// for: building it then decodes none of those that are ready.
+void decodeAhead(std::vector<std::string> pictures);
 
 /// The last step of a leave animation.
 Action leaveTo(SceneFactory route);

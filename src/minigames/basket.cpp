@@ -265,9 +265,9 @@ void Basket::respawn() {
 
 void Basket::updateWaktu() {
   if (timeLeft_ <= 0) {
-    goTo([score = score_, court = bgVariant_] {
-      return routes::basketballResult(score, starsFor(score), court);
-    });
+    goTo([score = score_,
+          court = bgVariant_] { return routes::basketballResult(score, starsFor(score), court); },
+         {}, routes::basketballResultPictures(bgVariant_));
     return;
   }
   if (--timeLeft_ <= kBeepingSeconds) audio().play("basket/beep.mp3");

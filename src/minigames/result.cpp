@@ -16,7 +16,24 @@ constexpr float kMenuX = 422;
 constexpr float kReplayX = 503;
 constexpr float kStarPan = 1;
 
+ButtonLook menuLook() {
+  return {"result/b_menu.png", "result/b_menu2.png"};
+}
+
+ButtonLook replayLook() {
+  return {"result/b_replay.png", "result/b_replay2.png"};
+}
+
 }  // namespace
+
+std::vector<std::string> Result::pictures(int bgVariant) {
+  std::vector<std::string> pictures = ScorePanel::pictures();
+  pictures.emplace_back(courtPicture(bgVariant));
+  for (const ButtonLook& look : {menuLook(), replayLook()}) {
+    std::ranges::copy(look.pictures(), std::back_inserter(pictures));
+  }
+  return pictures;
+}
 
 ScenePtr Result::createScene(int score, int stars, int bgVariant) {
   turnToLandscape();
@@ -29,11 +46,8 @@ Result::Result(int score_result, int bintang_result, int bg_result) {
 
   auto* panel = add<ScorePanel>({}, score_result);
   panel_ = panel;
-  panel->addButton(kMenuX, {"result/b_menu.png", "result/b_menu2.png"}, [this] { levelClick(); });
-  panel
-      ->addButton(kReplayX, {"result/b_replay.png", "result/b_replay2.png"},
-                  [this] { reloadClick(); })
-      ->setVisible(false);
+  panel->addButton(kMenuX, menuLook(), [this] { levelClick(); });
+  panel->addButton(kReplayX, replayLook(), [this] { reloadClick(); })->setVisible(false);
   panel->setPosition(aboveScreen());
   panel->run(wait(0.5s), moveTo(0.5s, size().centre(), Ease::backOut));
   panel->awardStars(bintang_result, kStarPan);

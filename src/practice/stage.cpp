@@ -59,8 +59,7 @@ void Stage::paketClick() {
   playTap();
   clearList();
   // Decoded while the hub leaves, the packet list's pictures hold no frame as it is built.
-  runtime().textures().prepare(runtime().pictureTasks(),
-                               files().builtInFilesIn("paketsoal", ".png"), list_->owner(), [] {});
+  decodeAhead(files().builtInFilesIn("paketsoal", ".png"));
   // The tabs stay: the packet list shows them in the same place.
   list_->run(wait(0.75s), leaveTo(routes::packetList, kFromList));
 }

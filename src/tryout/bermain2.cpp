@@ -201,6 +201,7 @@ void Bermain2::finish() {
     return routes::testResult(right, count - right, document, packet);
   };
   debugLog("semua button di set enable false");
+  decodeAhead(routes::testResultPictures());
   clearAway();
   shrinkAway(badges_);
   header_->run(wait(0.25s), moveTo(0.5s, {0, height() + kHeaderExitRise}),

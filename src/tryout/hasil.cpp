@@ -1,5 +1,8 @@
 #include "tryout/hasil.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "frame/admob_helper.h"
 #include "frame/backdrop.h"
 #include "frame/look.h"
@@ -12,6 +15,19 @@
 
 namespace lumora {
 namespace {
+
+constexpr const char* kRay = "result/sinar.png";
+constexpr const char* kBoxPicture = "hint/kotak.png";
+constexpr const char* kEmptyStar = "ujian/bintang0.png";
+constexpr const char* kFullStar = "ujian/bintang1.png";
+
+ButtonLook closeLook() {
+  return {"hint/b_exit.png", "hint/b_exit2.png"};
+}
+
+ButtonLook detailLook() {
+  return {"ujian/b_detail.png", "ujian/b_detail2.png"};
+}
 
 constexpr float kSecondRayTurn = 23;
 constexpr Size kBox{600, 740};
@@ -36,6 +52,14 @@ Vec2 inBox(Vec2 point) {
 
 }  // namespace
 
+std::vector<std::string> Hasil::pictures() {
+  std::vector<std::string> pictures{kRay, kBoxPicture, kEmptyStar, kFullStar};
+  for (const ButtonLook& look : {closeLook(), detailLook()}) {
+    std::ranges::copy(look.pictures(), std::back_inserter(pictures));
+  }
+  return pictures;
+}
+
 ScenePtr Hasil::createScene(int benar, int salah, std::string xml_pembahasan,
                             std::string plist_soal) {
   return std::make_unique<Hasil>(benar, salah, std::move(xml_pembahasan), std::move(plist_soal));
@@ -49,18 +73,16 @@ Hasil::Hasil(int benar, int salah, std::string xml_pembahasan, std::string plist
   add<Backdrop>({});
   shade_ = addShade(*this);
   for (Node*& ray : rays_) {
-    ray = add<Sprite>({.at = size().centre(), .scale = 0}, "result/sinar.png");
+    ray = add<Sprite>({.at = size().centre(), .scale = 0}, kRay);
   }
   rays_[1]->setRotation(kSecondRayTurn);
-  box_ = add<NineSlice>({.at = size().centre()}, "hint/kotak.png", kBox);
+  box_ = add<NineSlice>({.at = size().centre()}, kBoxPicture, kBox);
   popIn(box_);
 
   const int score = scoreOf(benar, benar + salah);
   addStars(score);
-  box_->add<Button>({.at = inBox(kClose)}, ButtonLook{"hint/b_exit.png", "hint/b_exit2.png"},
-                    [this] { closeClick(); });
-  box_->add<Button>({.at = inBox(kDetail)}, ButtonLook{"ujian/b_detail.png", "ujian/b_detail2.png"},
-                    [this] { detailClick(); });
+  box_->add<Button>({.at = inBox(kClose)}, closeLook(), [this] { closeClick(); });
+  box_->add<Button>({.at = inBox(kDetail)}, detailLook(), [this] { detailClick(); });
 
   const auto line = [this](float depth, std::string text, float size, Color color) {
     box_->add<Label>({.at = inBox({kBox.width / 2, depth})}, std::move(text),
@@ -75,10 +97,10 @@ Hasil::Hasil(int benar, int salah, std::string xml_pembahasan, std::string plist
 void Hasil::addStars(int score) {
   for (const Star& star : kStars) {
     const Placement place{.at = inBox(star.top), .anchor = anchor::kTop};
-    box_->add<Sprite>(place, "ujian/bintang0.png");
+    box_->add<Sprite>(place, kEmptyStar);
     if (score < star.leastScore) continue;
 
-    auto* filled = box_->add<Sprite>(place, "ujian/bintang1.png");
+    auto* filled = box_->add<Sprite>(place, kFullStar);
     filled->setScale({1, 0});
     filled->run(awardStar(filled, star.delay, inBox(star.top + kBurstFromStar)),
                 call([this, last = &star == &kStars.back()] {

@@ -105,6 +105,7 @@ void PilihMapel::buildPartialRiwayat() {
 }
 
 void PilihMapel::openCertificate(const RiwayatXml& record) {
+  decodeAhead(routes::certificatePictures());
   leave([document = record.document()] { return routes::certificate(document); });
 }
 

@@ -90,6 +90,7 @@ void Riwayat::okClick() {
 }
 
 void Riwayat::lihatClick(int record) {
+  decodeAhead(routes::certificatePictures());
   leave([document = records_[record].document()] { return routes::certificate(document); });
 }
 

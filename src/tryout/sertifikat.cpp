@@ -57,7 +57,25 @@ void makeDirectory(const std::filesystem::path& directory) {
   debugLog("success create directory: %s", created ? "YES" : "NO");
 }
 
+constexpr const char* kSheet = "ujian/sertifikat.png";
+
+ButtonLook closeLook() {
+  return {"ujian/b_exit.png", "ujian/b_exit2.png"};
+}
+
+ButtonLook shareLook() {
+  return {"ujian/b_share.png", "ujian/b_share2.png"};
+}
+
 }  // namespace
+
+std::vector<std::string> Sertifikat::pictures() {
+  std::vector<std::string> pictures{kSheet};
+  for (const ButtonLook& look : {closeLook(), shareLook()}) {
+    std::ranges::copy(look.pictures(), std::back_inserter(pictures));
+  }
+  return pictures;
+}
 
 Sertifikat::Sertifikat(const std::string& xml) {
   const std::optional<Report> report = Report::read(xml, readClass(files(), MyHelper::stage));
@@ -65,19 +83,16 @@ Sertifikat::Sertifikat(const std::string& xml) {
 
   backdrop_ = add<Backdrop>({});
   addShade(*this);
-  sheet_ = add<Sprite>({.at = Vec2{width() / 2, height()}, .anchor = anchor::kTop},
-                       "ujian/sertifikat.png");
+  sheet_ = add<Sprite>({.at = Vec2{width() / 2, height()}, .anchor = anchor::kTop}, kSheet);
   sheet_->fadeChildrenToo();
   appear(sheet_);
 
   sheet_->add<Button>({.at = MyHelper::ToNormal(kClose, sheet_->size()), .scale = 0.6F},
-                      ButtonLook{"ujian/b_exit.png", "ujian/b_exit2.png"},
-                      [this] { closeClick(); });
+                      closeLook(), [this] { closeClick(); });
   write(*sheet_, kName, TryOut(settings(), MyHelper::stage).pupilName());
   if (report) fillIn(*report);
   share_ = sheet_->add<Button>({.at = Vec2{sheet_->width() / 2, -kShareDrop}, .scale = 0.7F},
-                               ButtonLook{"ujian/b_share.png", "ujian/b_share2.png"},
-                               [this] { ShareClick(); });
+                               shareLook(), [this] { ShareClick(); });
 }
 
 void Sertifikat::fillIn(const Report& report) {

@@ -1,6 +1,14 @@
 #include "platform/ui/button.h"
 
 namespace lumora {
+
+std::vector<std::string> ButtonLook::pictures() const {
+  std::vector<std::string> named;
+  for (const std::string* picture : {&normal, &pressed, &disabled}) {
+    if (!picture->empty()) named.push_back(*picture);
+  }
+  return named;
+}
 namespace {
 
 Color darker(Color color) {

@@ -10,6 +10,9 @@ struct ButtonLook {
   std::string normal = {};
   std::string pressed = {};
   std::string disabled = {};
+
+  /// Those that it names, for decoding ahead.
+  std::vector<std::string> pictures() const;
 };
 
 /// Clicks when a finger that landed on it lifts on it. A menu is a plain node holding buttons.
