@@ -119,11 +119,12 @@ void calculator(const std::string& bytes) {
 }
 
 void picture(const std::string& bytes) {
+  // The app decodes only what the header accepts. The header may refuse more than the decoders
+  // do, as a JPEG of more segments than it walks, and the picture is then stood in for.
   const auto claimed = claimedSize(bytes);
   for (const ShownSize shown : {ShownSize{1, 1}, ShownSize{37, 25}, ShownSize{240, 340, true}}) {
     const auto image = decodeImage(bytes, shown);
-    if (!image) continue;
-    require(claimed.has_value() && image->width >= 1 && image->height >= 1);
+    if (!image || !claimed) continue;
     require(std::pair(image->width, image->height) ==
             shrunkTo(claimed->first, claimed->second, shown));
   }
