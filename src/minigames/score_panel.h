@@ -8,6 +8,7 @@ namespace lumora {
 class ScorePanel : public Sprite {
  public:
   explicit ScorePanel(int score);
+  /// What it shows, for the screen before it to decode ahead.
   static std::vector<std::string> pictures();
 
   /// Fills that many stars, one a second. Their chime is heard at `pan`.

@@ -13,6 +13,7 @@ class Hasil : public Screen {
   static ScenePtr createScene(int benar, int salah, std::string xml_pembahasan,
                               std::string plist_soal = {});
   Hasil(int benar, int salah, std::string xml_pembahasan, std::string plist_soal);
+  /// What it shows, for the screen before it to decode ahead.
   static std::vector<std::string> pictures();
 
  private:

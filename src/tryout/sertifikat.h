@@ -16,6 +16,7 @@ class Sertifikat : public Screen {
   /// `xml` is a document of history records, of which the first is shown.
   static ScenePtr createScene(const std::string& xml) { return std::make_unique<Sertifikat>(xml); }
   explicit Sertifikat(const std::string& xml);
+  /// What it shows, for the screen before it to decode ahead.
   static std::vector<std::string> pictures();
 
  private:

@@ -9,6 +9,7 @@ std::vector<std::string> ButtonLook::pictures() const {
   }
   return named;
 }
+
 namespace {
 
 Color darker(Color color) {
