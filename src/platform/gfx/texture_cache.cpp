@@ -27,6 +27,8 @@ TextureCache::TextureCache(Files& files) : files_(files) {
     std::erase_if(entries_, [&](const auto& entry) {
       return std::ranges::binary_search(*names, entry.first);
     });
+    forgetHeaders(
+        [&](const std::string& path) { return std::ranges::binary_search(*names, path); });
   });
 }
 
@@ -92,9 +94,11 @@ std::optional<TextureCache::Downloaded> TextureCache::downloaded(const std::stri
 }
 
 TextureCache::Header TextureCache::headerOf(const std::string& path) {
+  std::uint64_t readSince = 0;
   {
     const std::scoped_lock lock(sizesMutex_);
     if (const auto known = headers_.find(path); known != headers_.end()) return known->second;
+    readSince = headerChanges_;
   }
   Header header;
   if (const auto file = files_.fullPath(path)) {
@@ -105,14 +109,20 @@ TextureCache::Header TextureCache::headerOf(const std::string& path) {
     if (file != files_.builtInPath(path)) header.downloaded = Downloaded{*file, header.claimed};
   }
   const std::scoped_lock lock(sizesMutex_);
-  headers_[path] = header;
+  // A file that changed while its header was read on a worker is read again when next asked.
+  if (headerChanges_ == readSince) headers_[path] = header;
   return header;
+}
+
+void TextureCache::forgetHeaders(const std::function<bool(const std::string&)>& changed) {
+  const std::scoped_lock lock(sizesMutex_);
+  ++headerChanges_;
+  std::erase_if(headers_, [&](const auto& header) { return changed(header.first); });
 }
 
 void TextureCache::forget(const std::string& path) {
   entries_.erase(path);
-  const std::scoped_lock lock(sizesMutex_);
-  headers_.erase(path);
+  forgetHeaders([&](const std::string& known) { return known == path; });
 }
 
 TexturePtr TextureCache::builtIn(const std::string& path) {

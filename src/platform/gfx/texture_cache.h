@@ -70,8 +70,12 @@ class TextureCache {
     std::optional<Size> claimed;
   };
   Header headerOf(const std::string& path);
+  void forgetHeaders(const std::function<bool(const std::string&)>& changed);
 
   std::unordered_map<std::string, Header> headers_;
+  /// How many times files have changed under the headers read, so that a read that a change
+  /// overtook is not kept.
+  std::uint64_t headerChanges_ = 0;
 };
 
 }  // namespace lumora

@@ -2,10 +2,12 @@
 #include "packets/soal2.h"
 #include "platform/gfx/image.h"
 #include "platform/gfx/texture.h"
+#include "platform/scene/outside_picture.h"
 #include "platform/scene/view.h"
 #include "play/packets/packets_test.h"
 #include "practice/bermain.h"
 #include "practice/stage.h"
+#include "support/jpeg_file.h"
 #include "tryout/bermain2.h"
 #include "tryout/hasil.h"
 #include "tryout/pembahasan.h"
@@ -160,6 +162,33 @@ TEST_F(PlayingAPacket, ItsPicturesCostWhatTheyCoverInTheWindowWhereverTheyAreSho
     expectDrawnSize(answer, 1);
     pupil.picture("packets/pictures-review");
   }
+}
+
+TEST_F(PlayingAPacket, AProgressiveJpegTooLargeToHoldWhileDecodedIsStoodIn) {
+  // A progressive JPEG is decoded with all its coefficients at hand: 22 MB at 2800 x 2800, past
+  // what one picture may take, however small it is shown. A small one is shown as any other.
+  const auto progressive = [](int side) {
+    return jpegFile(side, side, JpegInks::colour, true,
+                    [&](int, unsigned char* row) { std::fill_n(row, side * 3, 120); });
+  };
+  const std::string large = "paket/0/gambar/besar.jpg";
+  const std::string small = "paket/0/gambar/kecil.jpg";
+  store.publish(0, "1", {large, small},
+                {VariantMap{{"pertanyaan", "Soal nomor 1"},
+                            {"image", large},
+                            {"jawaban_benar", VariantMap{{"teks", "Benar"}, {"image", small}}},
+                            {"jawaban", VariantList{VariantMap{{"teks", "Salah 1"}}}}}});
+  store.put(large, progressive(2800));
+  store.put(small, progressive(300));
+  installFromTheStore();
+
+  choose<Soal2>(kPractice);
+  goBy<Bermain>("1");
+  pupil.waitUntil(
+      [&] { return dynamic_cast<const OutsidePicture&>(pupil.find(small)).hasPixels(); },
+      "the small picture");
+  EXPECT_FALSE(pupil.sees(large));
+  EXPECT_TRUE(pupil.sees("temp.png"));
 }
 
 TEST_F(PlayingAPacket, ALongReviewKeepsNoPixelsForPicturesFarOutOfView) {

@@ -77,10 +77,16 @@ TEST_F(Drawing, BrokenAndAbsurdPicturesAreRefusedAndDownloadsReplaceCachedOnes) 
     EXPECT_FALSE(decodeImage(bytes));
   }
 
+  TextureCache& cache = runtime().textures();
+  device.install("unduhan.png", "bukan gambar");
+  EXPECT_FALSE(cache.downloaded("unduhan.png")->claimed);
   device.install("unduhan.png", png);
-  EXPECT_EQ(runtime().textures().find("unduhan.png")->width(), 10);
+  EXPECT_EQ(cache.find("unduhan.png")->width(), 10);
   device.install("unduhan.png", encodePng(flag(20)));
-  EXPECT_EQ(runtime().textures().find("unduhan.png")->width(), 20);
+  EXPECT_EQ(cache.find("unduhan.png")->width(), 20);
+  // The size that lays a picture out, which its header alone tells, is read again too.
+  EXPECT_EQ(cache.claimedSize("unduhan.png"), Size(20, 20));
+  EXPECT_EQ(cache.downloaded("unduhan.png")->claimed, Size(20, 20));
 }
 
 TEST_F(Drawing, APictureIsDecodedAtTheSizeItIsShownAt) {
