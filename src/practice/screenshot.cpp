@@ -3,6 +3,7 @@
 #include "frame/addresses.h"
 #include "frame/admob_helper.h"
 #include "frame/my_helper.h"
+#include "frame/screen.h"
 #include "frame/sounds.h"
 #include "platform/core/log.h"
 #include "platform/runtime.h"
@@ -24,7 +25,7 @@ std::string fileName(const std::tm& now) {
 }
 
 void afterCaptured(bool succeeded, const std::string& path) {
-  share(succeeded, path, kPlea);
+  share(succeeded, path, kPlea, "Gambar soal gagal disimpan!");
 }
 
 void capture(const std::string& path) {
@@ -34,8 +35,11 @@ void capture(const std::string& path) {
 
 }  // namespace
 
-void share(bool saved, const std::string& path, const std::string& words) {
-  if (!saved) return debugLog("Capture screen failed.");
+void share(bool saved, const std::string& path, const std::string& words, const char* failure) {
+  if (!saved) {
+    debugLog("Capture screen failed.");
+    return showMessage(failure, "Perhatian");
+  }
   debugLog("output file = %s", path.c_str());
   AdmobHelper::ShareImage(path, words + kInvitation + addresses().appPage);
   debugLog("Capture screen success.");

@@ -132,7 +132,8 @@ void Sertifikat::ShareClick() {
 
 void Sertifikat::afterCaptured(bool succeeded, const std::string& path) {
   debugLog("After Capture");
-  screenshot::share(succeeded, path, "Sertifikat " + MyHelper::title_piagam_ujian + " milikku.");
+  screenshot::share(succeeded, path, "Sertifikat " + MyHelper::title_piagam_ujian + " milikku.",
+                    "Sertifikat gagal disimpan!");
   poseForPicture(false);
 }
 

@@ -3,6 +3,7 @@
 #include "frame/entry_points.h"
 #include "platform/gfx/image.h"
 #include "play/practice/practice_test.h"
+#include "support/small_disk.h"
 
 namespace lumora::test {
 namespace {
@@ -160,6 +161,21 @@ TEST_F(Practice, AScreenshotIsSharedEvenWhenTheScreenHasGone) {
   EXPECT_TRUE(std::filesystem::exists(file));
   EXPECT_THAT(device.host.calls, Contains(AllOf(StartsWith("ShareImage(" + file.string()),
                                                 HasSubstr("ZE ZO disini: http"))));
+}
+
+TEST_F(Practice, AScreenshotThatAFullDiskCannotHoldIsToldAndNothingIsShared) {
+  openQuestion(0);
+  SmallDisk disk(device.writablePath());
+  disk.fill();
+  device.host.calls.clear();
+  tapAndWait("bermain/share.png");
+  EXPECT_EQ(pupil.message(), "Perhatian: Gambar soal gagal disimpan!");
+  pupil.picture("practice-share-failed");
+  EXPECT_THAT(device.host.calls, Not(Contains(StartsWith("ShareImage"))));
+  pupil.back();
+  pupil.wait(0.6s);
+  EXPECT_EQ(pupil.message(), "");
+  EXPECT_TRUE(pupil.canTap("Benar"));
 }
 
 TEST_F(Practice, TheLastAnswerAndItsMarkCanBeSeenBesideTheToolsButton) {

@@ -1,5 +1,6 @@
 #include "platform/storage/files.h"
 #include "play/tryout/tryout_test.h"
+#include "support/small_disk.h"
 #include "tryout/hasil2.h"
 
 namespace lumora::test {
@@ -112,17 +113,31 @@ TEST_F(TryOuts, TheCertificateMakesTheBestOfAnOddRecord) {
   EXPECT_THAT(pupil.texts(), ElementsAre("Ani"));
 }
 
-TEST_F(TryOuts, AFailedCaptureSharesNothingAndTheNextOneStaysInItsFolder) {
+TEST_F(TryOuts, AFailedCaptureIsToldSharesNothingAndTheNextOneStaysInItsFolder) {
   MyHelper::title_piagam_ujian = "/../../luar";
   pupil.open(certificateOf({80}));
   const auto folder = device.writablePath() / "sertifikat";
+  const auto expectToldAndNothingShared = [&](const std::string& picture) {
+    device.host.calls.clear();
+    tapAndWait(kShare);
+    EXPECT_EQ(pupil.message(), "Perhatian: Sertifikat gagal disimpan!");
+    pupil.picture(picture);
+    EXPECT_THAT(device.host.calls, testing::IsEmpty());
+    pupil.back();
+    pupil.wait(0.6s);
+    EXPECT_TRUE(pupil.canTap(kShare));
+  };
   writeFileAtomically(folder, "in the way");
-  device.host.calls.clear();
-  tapAndWait(kShare);
-  EXPECT_THAT(device.host.calls, testing::IsEmpty());
-
+  expectToldAndNothingShared("certificate-share-blocked");
   remove(folder);
+  {
+    SmallDisk disk(device.writablePath());
+    disk.fill();
+    expectToldAndNothingShared("certificate-share-full");
+  }
+
   tapAndWait(kShare);
+  EXPECT_EQ(pupil.message(), "");
   EXPECT_TRUE(exists(folder / "SertifikatSD__.._.._luar.png"));
 }
 
