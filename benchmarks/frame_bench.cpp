@@ -6,6 +6,7 @@
 #include "frame/my_helper.h"
 #include "frame/routes.h"
 #include "platform/gfx/renderer.h"
+#include "platform/storage/files.h"
 
 namespace lumora::bench {
 namespace {
@@ -78,6 +79,20 @@ const Benchmark memory("main menu memory", [] {
     runtime().audio().listen(Audio::kLoopbackRate / 4);
   }
   report("resident above an empty GL window", residentMegabytes() - bare, 40, "MB");
+});
+
+const Benchmark launchSweep("launch sweep", [] {
+  // Five packets of 2,000 files each, in folders of 100, as the launch finds them.
+  Device device;
+  for (int packet = 0; packet < 5; ++packet) {
+    for (int file = 0; file < 2000; ++file) {
+      device.install("paket/" + std::to_string(packet) + "/gambar/" + std::to_string(file / 100) +
+                         "/" + std::to_string(file) + ".png",
+                     "x");
+    }
+  }
+  const double took = wallTime([&] { removePartialFiles(device.writablePath()); });
+  report("looking through 10,000 files for what a kill left half written", took, 30, "ms");
 });
 
 const Benchmark statusLoad("status load", [] {

@@ -54,6 +54,7 @@ class App : public Application {
     runtime.view().setDesignSize(kPortraitDesign);
     MyHelper::SetDesignResolutionSize(kPortraitDesign);
     StagingArea::recover(runtime.files(), runtime.settings());
+    removePartialFiles(runtime.files().writablePath());
     runtime.files().searchWritableFirst();
     runtime.director().messageBox().setLook(messageBoxLook());
     warnOnceOfFailedWrites(runtime);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/storage/files.h"
+
 namespace lumora {
 namespace {
 
@@ -155,8 +157,8 @@ bool Transfer::openPartialFile() {
   const std::filesystem::path directory = file_->destination.parent_path();
   std::error_code ignored;  // Shows as a file that cannot be made.
   std::filesystem::create_directories(directory, ignored);
-  std::string path = directory / ".partial-XXXXXX";
-  const int descriptor = mkstemp(path.data());
+  std::string path;
+  const int descriptor = createPartialFile(directory, path);
   if (descriptor < 0) return fail("The file cannot be made");
 
   partialPath_ = std::move(path);

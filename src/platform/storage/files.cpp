@@ -15,6 +15,10 @@ namespace lumora {
 namespace fs = std::filesystem;
 namespace {
 
+/// How the names of files that are still being written begin. No server may give a file a name
+/// that begins with ".", so none of these can be one of its files.
+constexpr std::string_view kPartialPrefix = ".partial-";
+
 std::optional<fs::path> fileIn(const fs::path& root, std::string_view relative) {
   if (!isSafeRelativePath(relative)) return std::nullopt;
   fs::path file = root / relative;
@@ -49,13 +53,33 @@ bool isSafeRelativePath(std::string_view path) {
          path.find("/../") == std::string_view::npos;
 }
 
+int createPartialFile(const fs::path& directory, std::string& path) {
+  path = directory / (std::string(kPartialPrefix) + "XXXXXX");
+  return ::mkostemp(path.data(), O_CLOEXEC);
+}
+
+void removePartialFiles(const fs::path& directory) {
+  std::vector<fs::path> partial;
+  std::error_code error;
+  for (fs::recursive_directory_iterator entry(directory, error), end; !error && entry != end;
+       entry.increment(error)) {
+    if (entry->path().filename().string().starts_with(kPartialPrefix)) {
+      partial.push_back(entry->path());
+    }
+  }
+  for (const fs::path& file : partial) {
+    debugLog("Removing the unfinished %s", file.c_str());
+    fs::remove(file, error);
+  }
+}
+
 bool writeFileAtomically(const fs::path& path, std::string_view bytes) {
   const fs::path directory = path.has_parent_path() ? path.parent_path() : ".";
   std::error_code error;
   fs::create_directories(directory, error);
 
-  std::string temporary = directory / ".partial-XXXXXX";
-  const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
+  std::string temporary;
+  const int descriptor = createPartialFile(directory, temporary);
   if (descriptor >= 0) {
     const bool written = writeAll(descriptor, bytes) && ::fsync(descriptor) == 0;
     if (::close(descriptor) == 0 && written && ::rename(temporary.c_str(), path.c_str()) == 0) {

@@ -23,6 +23,12 @@ bool isSafeRelativePath(std::string_view path);
 /// old content or the new.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+/// Opens a new file in `directory` for what is written before it takes its real name, and sets
+/// `path` to it. -1 when it cannot be made.
+int createPartialFile(const std::filesystem::path& directory, std::string& path);
+/// Removes below `directory` what a kill left of such files. At launch, before anything writes.
+void removePartialFiles(const std::filesystem::path& directory);
+
 /// A new name is only durable once its directory is.
 void syncDirectory(const std::filesystem::path& directory);
 

@@ -13,9 +13,11 @@
 #include "packets/packet_downloads.h"
 #include "packets/packet_registry.h"
 #include "platform/core/random.h"
+#include "platform/gfx/image.h"
 #include "platform/net/http_client.h"
 #include "platform/storage/files.h"
 #include "play/whole_app/whole_app.h"
+#include "support/network_fixture.h"
 #include "tryout/timed_test.h"
 #include "tryout/try_out.h"
 
@@ -208,6 +210,52 @@ TEST_F(Kills, TheLastSubjectOfATryOutIsNeverLostOnItsWayIntoTheHistory) {
                TryOut(settings(), 0).concludeIfComplete(2);
              },
              [&] { EXPECT_THAT(state(), testing::AnyOf(notBegun, begun, sat, concluded)); });
+}
+
+TEST_F(Kills, NothingThatWasBeingWrittenIsLeftAfterTheNextLaunch) {
+  installSampleData(device, {{1}});
+  const auto leftovers = [&] {
+    std::vector<std::string> found;
+    for (const auto& [file, content] : filesBelow(device.writablePath())) {
+      if (fs::path(file).filename().string().starts_with(".")) found.push_back(file);
+    }
+    return found;
+  };
+  // As a kill leaves the picture of a question and a certificate halfway written.
+  for (const fs::path& folder : {device.writablePath(), device.writablePath() / "sertifikat"}) {
+    fs::create_directories(folder);
+    std::string partial;
+    const int file = createPartialFile(folder, partial);
+    ASSERT_GE(file, 0);
+    ASSERT_EQ(write(file, "\x89PNG", 4), 4);
+    close(file);
+  }
+  const std::string kEarlier = "screenshot_3120201067.png";
+  device.install(kEarlier, "a picture");
+  ASSERT_EQ(leftovers().size(), 2);
+  launch();
+  EXPECT_THAT(leftovers(), testing::IsEmpty());
+  EXPECT_EQ(readFile(device.writablePath() / kEarlier), "a picture");
+
+  const auto screenshots = [&] {
+    std::vector<std::string> found;
+    for (const auto& [file, content] : filesBelow(device.writablePath())) {
+      if (file.starts_with("screenshot_") && file != kEarlier) found.push_back(file);
+    }
+    return found;
+  };
+  killDuring([&] { pupil.open([] { return routes::practice(""); }); },
+             [&] {
+               device.now += 24 * 3600;  // A name of its own.
+               pupil.tap("bermain/share.png");
+               pupil.waitUntil([&] { return !screenshots().empty(); }, "the picture");
+             },
+             [&] {
+               EXPECT_THAT(leftovers(), testing::IsEmpty());
+               for (const std::string& file : screenshots()) {
+                 EXPECT_TRUE(decodeImage(readFile(device.writablePath() / file).value()));
+               }
+             });
 }
 
 TEST_F(Kills, AnInstallationIsWholeOrNothing) {
