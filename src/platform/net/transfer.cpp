@@ -11,6 +11,9 @@ namespace lumora {
 namespace {
 
 constexpr int kMaxRedirects = 5;
+/// What a redirect's own page may hold. It is read past, and counts neither towards the answer
+/// nor against the size that a file was promised to have.
+constexpr uint64_t kLongestRedirectPage = 64 << 10;
 constexpr const char* kProtocols = "http,https";
 
 bool isSuccess(int status) {
@@ -112,17 +115,16 @@ bool Transfer::follow(CURLcode result) {
   if (status() <= kSeeOther) curl_easy_setopt(handle(), CURLOPT_HTTPGET, 1L);
   curl_easy_setopt(handle(), CURLOPT_URL, location.c_str());
   limitTime();
-  received_ = 0;
+  redirectPage_ = 0;
   lastHeard_ = Clock::now();
   return true;
 }
 
 bool Transfer::receive(std::string_view bytes) {
   lastHeard_ = Clock::now();
-  // The page that a redirect brings is read past, as far as a body may go.
   if (isRedirect(status())) {
-    received_ += bytes.size();
-    return received_ <= byteLimit_ || fail("The answer is too large");
+    redirectPage_ += bytes.size();
+    return redirectPage_ <= kLongestRedirectPage || fail("The answer is too large");
   }
   if (!isSuccess(status())) return false;
 

@@ -56,8 +56,10 @@ class Transfer {
   Clock::time_point deadline_;
   std::chrono::milliseconds stall_;
   Clock::time_point lastHeard_ = Clock::now();
+  /// Of the answer that counts, which is the last one after any redirects.
   uint64_t byteLimit_;
   uint64_t received_ = 0;
+  uint64_t redirectPage_ = 0;
   HttpResponse response_;
   Progress onProgress_;
 

@@ -173,6 +173,36 @@ TEST_F(Http, ARedirectIsJudgedAsTheClientReadsItHoweverItsStatusLineIsSpaced) {
   EXPECT_FALSE(send({raw.url("hop0")}).ok());
 }
 
+TEST_F(Http, ARedirectsPageIsBoundOnItsOwnAndNotByTheFileItLeadsTo) {
+  test::RawServer raw;
+  const std::string file = "ten bytes!";
+  raw.answer("file", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n" + file);
+  raw.answer("longer", "HTTP/1.1 200 OK\r\nContent-Length: 11\r\n\r\n" + file + "!");
+  const auto movedTo = [](const std::string& path, size_t page) {
+    return "HTTP/1.1 301 Moved Permanently\r\nLocation: /" + path +
+           "\r\nContent-Length: " + std::to_string(page) + "\r\n\r\n" + std::string(page, 'p');
+  };
+  raw.answer("moved", movedTo("file", 100));
+  raw.answer("moved-longer", movedTo("longer", 100));
+  raw.answer("moved-far", movedTo("file", 64 << 10));
+  raw.answer("moved-too-far", movedTo("file", (64 << 10) + 1));
+  const Fingerprint promised{Sha256::of(file), file.size()};
+  const auto fetch = [&](const std::string& path) {
+    return download({raw.url(path), directory.path() / path, promised});
+  };
+
+  EXPECT_TRUE(fetch("moved").ok());
+  EXPECT_TRUE(fetch("moved-far").ok());
+  EXPECT_EQ(send({raw.url("moved")}).body, file);
+  // What the file itself brings is held to its promise, and a page longer than any redirect needs
+  // fails the request.
+  EXPECT_FALSE(fetch("moved-longer").ok());
+  EXPECT_FALSE(fetch("moved-too-far").ok());
+  EXPECT_FALSE(send({raw.url("moved-too-far")}).ok());
+  EXPECT_THAT(test::filesBelow(directory.path()),
+              ElementsAre(Pair("moved", file), Pair("moved-far", file)));
+}
+
 TEST(Url, AServerIsItsSchemeHostAndPort) {
   struct Case {
     const char* reference;
