@@ -5,14 +5,13 @@
 
 #include "frame/catalogue.h"
 #include "frame/keys.h"
+#include "frame/writable_owners.h"
 #include "packets/packet_registry.h"
 #include "platform/core/log.h"
 #include "platform/net/asset_manifest.h"
 #include "platform/net/staging_area.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json.h"
-#include "practice/screenshot.h"
-#include "tryout/sertifikat.h"
 
 namespace lumora {
 namespace {
@@ -25,17 +24,6 @@ bool clash(std::string_view a, std::string_view b) {
 
 bool clashesWithAny(const std::string& path, const std::vector<std::string>& others) {
   return std::ranges::any_of(others, [&](const std::string& other) { return clash(path, other); });
-}
-
-/// Whether `path`, one of its folders, or something in it is among `sorted`.
-bool clashesWithSorted(const std::string& path, const std::vector<std::string>& sorted) {
-  for (size_t end = path.find('/');; end = path.find('/', end + 1)) {
-    if (std::ranges::binary_search(sorted, path.substr(0, end))) return true;
-    if (end == std::string::npos) break;
-  }
-  const std::string inside = path + "/";
-  const auto next = std::ranges::lower_bound(sorted, inside);
-  return next != sorted.end() && next->starts_with(inside);
 }
 
 /// The question files, and the folders that hold them, taken from the file as it stands, so that a
@@ -53,12 +41,6 @@ void addQuestionFiles(const std::shared_ptr<const Variant>& catalogue,
     for (const Variant& level : entry["soal"].asList()) add(level["plist"].asString());
     for (const Variant& level : entry["kelas"].asList()) add(level["soal"].asString());
   }
-}
-
-/// Where the app keeps the writable directory's own order, and the pictures that the pupil made.
-bool isBookkeeping(const std::string& path) {
-  return ("/" + path).find("/.") != std::string::npos || clash(path, kCertificateFolder) ||
-         (path.starts_with(screenshot::kFilePrefix) && path.find('/') == std::string::npos);
 }
 
 }  // namespace
@@ -123,8 +105,8 @@ bool PacketRules::obstructsApp(const std::string& path) const {
 }
 
 bool PacketRules::mayWrite(const std::string& path, const std::string& packet) const {
-  return allows(path) && !belongsToApp(path) && !obstructsApp(path) && !isBookkeeping(path) &&
-         !isTakenFrom(packet, path);
+  return allows(path) && !belongsToApp(path) && !obstructsApp(path) &&
+         !owners::isKeptByTheApp(path) && !isTakenFrom(packet, path);
 }
 
 std::optional<PaketManifest> PacketRules::readManifest(std::string_view text,

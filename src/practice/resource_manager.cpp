@@ -1,10 +1,12 @@
 #include "practice/resource_manager.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "frame/addresses.h"
 #include "frame/catalogue.h"
 #include "frame/data_error.h"
+#include "frame/writable_owners.h"
 #include "platform/core/event_bus.h"
 #include "platform/core/log.h"
 #include "platform/runtime.h"
@@ -51,6 +53,43 @@ bool isReadableData(const Files& files) {
   }
 }
 
+/// In one case, since the data may lie on a file system that ignores case, where two spellings
+/// name one file.
+std::string folded(std::string_view path) {
+  std::string lower(path);
+  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lower;
+}
+
+/// Whether the new version keeps to names of its own: none of its files is, holds or lies in a
+/// file that an installed packet's record owns or a folder of one, nor what the app keeps for
+/// itself. Otherwise the packet's reader would meet the data's file, and the next switch of
+/// either would take it from the other. Judged on the worker at the switch, which runs in turn
+/// with those of the packets, against their record as it then stands. What the data has had
+/// already, shipped or updated, stays its own: only a packet installed before its files were
+/// recorded can list such a file, and it never received it.
+bool keepsToItsOwn(const Files& files, SettingsStore& settings, const AssetList& listed) {
+  const AssetList current =
+      parseAssetList(readFile(files.writablePath() / kAssetManifestFile).value_or(""))
+          .value_or(AssetList());
+  std::vector<std::string> taken;
+  for (const std::string& file : owners::filesOfPackets(files, settings)) {
+    if (current.contains(file) || files.builtInPath(file)) continue;
+    std::string path = folded(file);
+    for (size_t end = path.find('/'); end != std::string::npos; end = path.find('/', end + 1)) {
+      taken.push_back(path.substr(0, end));
+    }
+    taken.push_back(std::move(path));
+  }
+  std::ranges::sort(taken);
+  return std::ranges::none_of(listed, [&](const auto& asset) {
+    const std::string path = folded(asset.first);
+    const bool trespasses = owners::isKeptByTheApp(path) || clashesWithSorted(path, taken);
+    if (trespasses) debugLog("The data may not have the file %s", asset.first.c_str());
+    return trespasses;
+  });
+}
+
 }  // namespace
 
 ResourceManager& ResourceManager::getInstance() {
@@ -62,8 +101,12 @@ void ResourceManager::updateAssets(const std::string& localManifest, std::string
   Runtime& app = runtime();
   debugLog("storage path = %s", app.files().writablePath().c_str());
   running_ = std::make_unique<Lifetime>();
-  updater_ = std::make_unique<AssetUpdater>(app.http(), app.files(), app.tasks(),
-                                            addresses().assetServer, localManifest, isReadableData);
+  updater_ = std::make_unique<AssetUpdater>(
+      app.http(), app.files(), app.tasks(), addresses().assetServer, localManifest,
+      [&files = app.files(), &settings = app.settings()](const Files& updated,
+                                                         const AssetList& listed) {
+        return keepsToItsOwn(files, settings, listed) && isReadableData(updated);
+      });
   if (!updater_->hasLocalManifest()) debugLog("Fail to update assets, step skipped.");
   updater_->update([this](const AssetUpdater::Event& event) { onAssetsEvent(event); },
                    std::move(offeredManifest));

@@ -70,30 +70,34 @@ void AssetUpdater::onManifest(HttpResponse response) {
   // A manifest may be megabytes of JSON, which would hold the frames up while it is read.
   struct Comparison {
     std::string manifest;
-    std::optional<AssetList> changed;
+    std::shared_ptr<const AssetList> listed;
+    AssetList changed;
     uintmax_t available = 0;
   };
-  const auto comparison =
-      std::make_shared<Comparison>(Comparison{.manifest = std::move(response.body)});
+  const auto comparison = std::make_shared<Comparison>();
+  comparison->manifest = std::move(response.body);
   tasks_.run(
       lifetime_.owner(),
       [comparison, shipped = *shipped_, writable = files_.writablePath()] {
-        auto& [manifest, changed, available] = *comparison;
-        changed = parseAssetList(manifest);
-        if (!changed) return;
-        std::erase_if(*changed, [&](const auto& asset) {
+        auto& [manifest, listed, changed, available] = *comparison;
+        auto parsed = parseAssetList(manifest);
+        if (!parsed) return;
+        changed = *parsed;
+        listed = std::make_shared<const AssetList>(std::move(*parsed));
+        std::erase_if(changed, [&](const auto& asset) {
           return isPresent(asset.first, asset.second, shipped, writable);
         });
         std::error_code error;
         available = std::filesystem::space(writable, error).available;
       },
       [this, comparison] {
-        if (!comparison->changed) {
+        if (!comparison->listed) {
           tell(Kind::manifestParseFailed);
           return;
         }
         manifest_ = std::move(comparison->manifest);
-        onCompared(std::move(*comparison->changed), comparison->available);
+        listed_ = std::move(comparison->listed);
+        onCompared(std::move(comparison->changed), comparison->available);
       });
 }
 
@@ -143,8 +147,8 @@ void AssetUpdater::switchOver() {
   const auto refused = std::make_shared<bool>(false);
   staging_.commit(
       [refused, check = check_, updated = check_ ? staging_.afterCommit() : nullptr,
-       path = staging_.pathOf(kAssetManifestFile), manifest = manifest_] {
-        *refused = check && !check(*updated);
+       listed = listed_, path = staging_.pathOf(kAssetManifestFile), manifest = manifest_] {
+        *refused = check && !check(*updated, *listed);
         return !*refused && writeFileAtomically(path, manifest);
       },
       [this, owner = lifetime_.owner(), refused](bool switched) {

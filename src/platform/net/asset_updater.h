@@ -39,8 +39,9 @@ class AssetUpdater {
   using Listener = std::function<void(const Event&)>;
 
   /// Runs on a worker just before the switch, and sees the files as the app will find them after
-  /// it. False refuses the update: a file can match its manifest and still be of no use.
-  using Check = std::function<bool(const Files& updated)>;
+  /// it, and every file that the new version lists. False refuses the update: a file can match its
+  /// manifest and still be of no use, or have a name that is not the data's to take.
+  using Check = std::function<bool(const Files& updated, const AssetList& listed)>;
 
   /// `localManifest` is the asset that lists the shipped data.
   AssetUpdater(HttpClient& http, Files& files, TaskPool& tasks, std::string serverAddress,
@@ -72,6 +73,7 @@ class AssetUpdater {
   Listener listener_;
 
   std::string manifest_;
+  std::shared_ptr<const AssetList> listed_;
   AssetList changed_;
   std::set<std::string> missing_;  // Those of the changed files that are not staged yet.
   size_t running_ = 0;

@@ -53,6 +53,16 @@ bool isSafeRelativePath(std::string_view path) {
          path.find("/../") == std::string_view::npos;
 }
 
+bool clashesWithSorted(std::string_view path, const std::vector<std::string>& sorted) {
+  for (size_t end = path.find('/');; end = path.find('/', end + 1)) {
+    if (std::ranges::binary_search(sorted, path.substr(0, end))) return true;
+    if (end == std::string_view::npos) break;
+  }
+  const std::string inside = std::string(path) + "/";
+  const auto next = std::ranges::lower_bound(sorted, inside);
+  return next != sorted.end() && next->starts_with(inside);
+}
+
 int createPartialFile(const fs::path& directory, std::string& path) {
   path = directory / (std::string(kPartialPrefix) + "XXXXXX");
   return ::mkostemp(path.data(), O_CLOEXEC);

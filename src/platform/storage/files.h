@@ -19,6 +19,10 @@ namespace lumora {
 /// or absolute, and has no ".." component, backslash or control character.
 bool isSafeRelativePath(std::string_view path);
 
+/// Whether a file at `path` could not stand beside those in `sorted`, relative paths in order:
+/// `path`, one of its folders, or something inside it is among them.
+bool clashesWithSorted(std::string_view path, const std::vector<std::string>& sorted);
+
 /// Creates or replaces a file, and its directories, so that even a power cut leaves either the
 /// old content or the new.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);

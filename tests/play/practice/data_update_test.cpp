@@ -6,12 +6,15 @@
 #include "frame/main_menu.h"
 #include "frame/progress_table.h"
 #include "frame/routes.h"
+#include "packets/packet_downloads.h"
+#include "packets/packet_registry.h"
 #include "platform/net/sha256.h"
 #include "platform/storage/files.h"
 #include "platform/storage/property_list.h"
 #include "play/app_test.h"
 #include "practice/level.h"
 #include "practice/update_offer.h"
+#include "support/network_fixture.h"
 #include "support/thread_time.h"
 
 namespace lumora::test {
@@ -163,8 +166,9 @@ TEST_F(DataUpdate, AFileThatFailsOnceAndThenArrivesIsToldAsTheSuccessAlone) {
   EXPECT_EQ(pupil.message(), "");
 }
 
-TEST_F(DataUpdate, WhereItMeetsAPacketsFileItTakesItsPlaceOrWaitsForThePacketToGo) {
-  // What a packet keeps outside the folders of the question data.
+TEST_F(DataUpdate, WhereItMeetsAFileThatNoPacketOwnsItTakesItsPlaceOrWaitsForItToGo) {
+  // What a packet deleted before a deletion freed its files left outside the folders of the
+  // question data; no record lists them.
   device.install("gambar/peta.png", "a packet's map");
   device.install("gambar/kota", "a packet's town");
   launch();
@@ -178,13 +182,72 @@ TEST_F(DataUpdate, WhereItMeetsAPacketsFileItTakesItsPlaceOrWaitsForThePacketToG
   EXPECT_EQ(localManifest(), std::nullopt);
   backAndWait();
 
-  std::filesystem::remove(device.writablePath() / "gambar/kota");  // The packet is deleted.
+  std::filesystem::remove(device.writablePath() / "gambar/kota");
   openHub();
   pupil.tap("Update");
   pupil.waitForNetwork(1.5s);
   EXPECT_EQ(pupil.message(), "Update Berhasil: Data soal telah diupdate!");
   EXPECT_EQ(readFile(device.writablePath() / "gambar/peta.png"), "the app's map");
   EXPECT_EQ(readFile(device.writablePath() / "gambar/kota/pasar.png"), "the app's market");
+}
+
+TEST_F(DataUpdate, ItMayNotTakeWhatAPacketOwnsNorThePupilsPictures) {
+  SampleStore store;
+  store.publish(0, "1", {"paket/0/gambar/peta.png"});
+  store.put("paket/0/gambar/peta.png", "the packet's map");
+  launch();
+  const downloads::Download download = downloads::install(SampleStore::manifest(0));
+  pupil.waitUntil([&] { return !download->owner().alive(); }, "the installation");
+  const std::string packet = SampleStore::packet(0);
+  ASSERT_EQ(PacketRegistry(settings()).paths(), std::vector{packet});
+  const std::map<std::string, std::string> before = filesBelow(device.writablePath());
+  const std::string certificate = "sertifikat/SertifikatSD_Kelas 6.png";
+  device.install(certificate, "a certificate");
+
+  const char* hostile[] = {
+      // The packet's own files, in the spelling that its record has and in others.
+      "paket/0/soal.xml", "paket/0/soal.manifest", "paket/0/sampul.png", "paket/0/gambar/peta.png",
+      "Paket/0/soal.xml", "PAKET/0/SOAL.XML", "./paket/0/soal.xml", "paket//0/soal.xml",
+      "paket/0/./soal.xml", "paket/0/soal.xml/",
+      // A folder that holds them, something in one of their folders, or below a file of theirs.
+      "paket", "paket/0", "paket/0/gambar", "paket/0/baru.png", "paket/1/soal.xml",
+      "paket/0/soal.xml/gambar.png", "paket/0/gambar/peta.png/x",
+      // What the app keeps for the pupil, and for itself.
+      "sertifikat", "sertifikat/SertifikatSD_Kelas 6.png", "Sertifikat/x.png",
+      "screenshot_3120201067.png", "SCREENSHOT_1.png", ".partial-ab12CD", "soal/.partial-ab12CD",
+      ".hidden/soal.plist"};
+  const auto served = [&](const std::string& path) {
+    // Even bytes that the device has already, which are not fetched, would make the file the
+    // data's.
+    return path == packet ? before.at(packet) : "the data's own";
+  };
+  for (const std::string path : hostile) {
+    serveBeside({{path, served(path)}});
+    openHub();
+    pupil.tap("Update");
+    pupil.waitForNetwork(1.5s);
+    EXPECT_EQ(pupil.message(), "Perhatian!: Gagal Mengupdate Soal") << path;
+    backAndWait();
+    EXPECT_EQ(localManifest(), std::nullopt) << path;
+  }
+  std::map<std::string, std::string> now = filesBelow(device.writablePath());
+  EXPECT_EQ(now[certificate], "a certificate");
+  now.erase(certificate);
+  EXPECT_EQ(now, before);
+
+  // The packet's files are still its own, and their names only: the same update without them
+  // goes through, and the packet still reads as before.
+  serveBeside({{"paket0/soal.xml", "the data's own"}, {"gambar/peta.png", "the data's map"}});
+  openHub();
+  pupil.tap("Update");
+  pupil.waitForNetwork(1.5s);
+  EXPECT_EQ(pupil.message(), "Update Berhasil: Data soal telah diupdate!");
+  backAndWait();
+  MyHelper::isOnline = true;
+  pupil.open(routes::packetList);
+  pupil.waitForNetwork(1.5s);
+  EXPECT_TRUE(pupil.sees("Dikerjakan: 0/3"));
+  EXPECT_EQ(readFile(device.writablePath() / "paket/0/gambar/peta.png"), "the packet's map");
 }
 
 TEST_F(DataUpdate, DataThatCannotBeReadFailsTheUpdateAndIsOfferedAgain) {

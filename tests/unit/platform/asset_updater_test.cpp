@@ -84,14 +84,19 @@ TEST_F(AssetUpdate, FetchesOnlyWhatDiffersAndKeepsTheManifest) {
 TEST_F(AssetUpdate, TheCheckSeesTheNewDataWholeAndMayRefuseIt) {
   publish({{"same", "as shipped"}, {"changed", "new"}});
   std::vector<std::optional<std::string>> seen;
+  std::vector<std::string> listed;
   const auto look = [&](bool accepted) {
-    return [&seen, accepted](const Files& updated) {
+    return [&seen, &listed, accepted](const Files& updated, const AssetList& names) {
       seen = {updated.read("same"), updated.read("changed")};
+      listed.clear();
+      for (const auto& name : names) listed.push_back(name.first);
       return accepted;
     };
   };
   EXPECT_EQ(update(0, look(false)), Kind::updateRefused);
   EXPECT_THAT(seen, testing::ElementsAre("as shipped", "new"));
+  // Also what is not fetched, since it is there already.
+  EXPECT_THAT(listed, testing::ElementsAre("changed", "same"));
   EXPECT_THAT(stored(), IsEmpty());
   EXPECT_EQ(update(0, look(true)), Kind::updateFinished);
   EXPECT_EQ(stored().at("changed"), "new");
