@@ -8,6 +8,7 @@
 #include "minigames/pilih_bermain.h"
 #include "minigames/result.h"
 #include "minigames/soccer.h"
+#include "platform/scene/director.h"
 #include "platform/text/label.h"
 #include "play/app_test.h"
 
@@ -162,6 +163,25 @@ TEST_F(Games, ChooserPictures) {
     pupil.touch(0, TouchPhase::moved, {900, 230});
     pupil.picture("games/basketball-aiming");
   });
+}
+
+TEST_F(Games, ABackKeyHeldWhileAGameOpensLeavesItOpen) {
+  launch();
+  Director& director = runtime().director();
+  for (const char* game :
+       {"game/game1.png", "game/game2.png", "game/game3.png", "game/game4.png"}) {
+    SCOPED_TRACE(game);
+    goBy<PilihBermain>("mainmenu/b_mainGame.png");
+    pupil.tap(game);
+    director.pressKey(Key::back);
+    pupil.wait(3s);
+    director.releaseKey(Key::back);
+    pupil.wait(2s);
+    EXPECT_FALSE(pupil.isOn<MainMenu>());
+    EXPECT_FALSE(pupil.isOn<PilihBermain>());
+    pupil.back();
+    arriveAt<MainMenu>();
+  }
 }
 
 TEST_F(Games, DoubleTapsLeaveTheDeviceTurnedTheRightWay) {
