@@ -16,6 +16,10 @@ bool steers(Key key) {
   return key == Key::left || key == Key::right || key == Key::up || key == Key::space;
 }
 
+bool isLandscape(Size size) {
+  return size.width > size.height;
+}
+
 }  // namespace
 
 Scene::Scene() : Node(runtime().view().visibleSize()) {}
@@ -48,6 +52,17 @@ void Director::endFrame(Seconds dt) {
   }
   overlay_.setPosition(area().centre());
   pressUnheardKeys();
+
+  const bool landscape = isLandscape(area());
+  const auto lying = std::ranges::partition(
+      untilPictureLies_, [&](const auto& waiting) { return waiting.first != landscape; });
+  std::vector<std::pair<bool, std::function<void()>>> due(lying.begin(), lying.end());
+  untilPictureLies_.erase(lying.begin(), lying.end());
+  for (const auto& [_, then] : due) then();
+}
+
+void Director::whenPictureLies(Size shape, std::function<void()> then) {
+  untilPictureLies_.emplace_back(isLandscape(shape), std::move(then));
 }
 
 void Director::pressUnheardKeys() {

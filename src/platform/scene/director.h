@@ -54,6 +54,9 @@ class Director {
 
   /// The size, in points, of what `record` draws.
   Size area() const;
+  /// Runs `then` at the end of the first frame, this one included, whose picture lies like
+  /// `shape`, before that picture is drawn: a fade shows the scene before for its first half.
+  void whenPictureLies(Size shape, std::function<void()> then);
   void record(DrawList& list);
 
  private:
@@ -83,6 +86,8 @@ class Director {
   std::uint64_t sceneNumber_ = 0;
   /// The other keys that are held, by the number of the scene that heard their press.
   std::map<Key, std::uint64_t> heldSince_;
+  /// By whether the picture is to lie wider than high.
+  std::vector<std::pair<bool, std::function<void()>>> untilPictureLies_;
   TextField* focus_ = nullptr;
   Owner focusOwner_ = Owner::process();
 };

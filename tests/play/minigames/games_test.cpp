@@ -184,6 +184,32 @@ TEST_F(Games, ABackKeyHeldWhileAGameOpensLeavesItOpen) {
   }
 }
 
+TEST_F(Games, NoFrameIsDrawnOfOneShapeIntoAWindowOfTheOther) {
+  const auto isWide = [](Size size) { return size.width > size.height; };
+  atEveryShape([&] {
+    launch();
+    int drawn = 0;
+    int askew = 0;
+    device.watchWindow = [&](bool wasDrawn) {
+      drawn += wasDrawn ? 1 : 0;
+      if (wasDrawn && isWide(runtime().director().area()) != isWide(device.window())) ++askew;
+    };
+    for (const char* game : {"game/game1.png", "game/game4.png"}) {
+      SCOPED_TRACE(game);
+      goBy<PilihBermain>("mainmenu/b_mainGame.png");
+      pupil.tap(game);
+      pupil.wait(2s);
+      EXPECT_TRUE(isWide(device.window()));
+      pupil.back();
+      arriveAt<MainMenu>();
+      EXPECT_FALSE(isWide(device.window()));
+    }
+    device.watchWindow = nullptr;
+    EXPECT_GT(drawn, 100);
+    EXPECT_EQ(askew, 0);
+  });
+}
+
 TEST_F(Games, DoubleTapsLeaveTheDeviceTurnedTheRightWay) {
   launch();
   for (const char* game : {"game/game1.png", "game/game4.png"}) {
