@@ -211,7 +211,7 @@ void QuestionCard::bringIntoView(const Rect& mark) {
 
   float rise = std::max(underControl, belowBanner);
   if (underControl > room) {
-    // The question and the mark both fit, only not above the control, which makes way.
+    // The question's top and the mark cannot both be seen above the control, which makes way.
     rise = belowBanner;
     controlStoodAside_ = true;
     control_->stopActions();
