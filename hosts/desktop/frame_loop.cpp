@@ -63,6 +63,10 @@ bool losesPicture(Uint8 windowEvent) {
   }
 }
 
+bool isWide(Size size) {
+  return size.width > size.height;
+}
+
 TouchPhase phaseOf(Uint32 type) {
   if (type == SDL_FINGERDOWN || type == SDL_MOUSEBUTTONDOWN) return TouchPhase::began;
   return type == SDL_FINGERUP || type == SDL_MOUSEBUTTONUP ? TouchPhase::ended : TouchPhase::moved;
@@ -98,8 +102,11 @@ void FrameLoop::run(const std::function<void(Seconds)>& beforeEachFrame) {
     runtime_.tick(now - lastFrame);
     lastFrame = now;
     followFocus();
-    // A picture like the last is not drawn again: the window still shows it.
-    if (runtime_.drawToWindow(window_.pixels())) window_.present();
+    // A picture like the last is not drawn again: the window still shows it. Nor is one drawn
+    // while the window has yet to turn as it was asked, which would show it small inside.
+    const Size pixels = window_.pixels();
+    const bool turning = isWide(runtime_.director().area()) != isWide(pixels);
+    if (!turning && runtime_.drawToWindow(pixels)) window_.present();
 
     // A late frame is not made up for with a burst of early ones.
     due = std::max(due + interval, Clock::now());

@@ -6,15 +6,24 @@
 #include "frame/routes.h"
 #include "platform/core/log.h"
 #include "platform/runtime.h"
+#include "platform/scene/director.h"
 #include "platform/scene/view.h"
 
 namespace lumora {
 namespace {
 
+/// The last way that the device was asked to turn.
+AdmobHelper::Orientation asked = AdmobHelper::kPortrait;
+
 void turn(Size design, AdmobHelper::Orientation orientation) {
   runtime().view().setDesignSize(design);
   MyHelper::SetDesignResolutionSize(design);
-  AdmobHelper::ChangeOrientation(orientation);
+  asked = orientation;
+  // The screen before stays in view for the first half of a fade, and the device turns with the
+  // picture, so that no frame is drawn of one shape into a window of the other.
+  runtime().director().whenPictureLies(design, [orientation] {
+    if (orientation == asked) AdmobHelper::ChangeOrientation(orientation);
+  });
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ void Bermain::addTools() {
         hints_->offerAgain();
         updateControls();
       });
-  card_->keepEndClearBelow(tools_->helpTop());
+  card_->keepClearOf(*tools_->help());
   popIn(tools_->help());
 }
 
@@ -222,6 +222,8 @@ void Bermain::lanjutMain() {
   if (phase_ != Phase::gameOver) return;
   enter(Phase::resuming);
   gameOver_->close();
+  // The pupil starts the question again, from its top.
+  card_->showTop();
   ekspresi_->run(together({withdraw(), wait(kPopTime)}),
                  call([this] { offerQuestionAgain(kFullLives); }));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "frame/look.h"
 #include "frame/motions.h"
@@ -33,6 +34,8 @@ constexpr Vec2 kMarkFromAnswer{270, 0};
 constexpr int kMarkZ = 2;
 constexpr const char* kRightMark = "bermain/j_true.png";
 constexpr const char* kWrongMark = "bermain/j_false.png";
+/// How soon the floating control is out of a mark's way.
+constexpr Seconds kStepAsideTime = 0.15s;
 
 TextStyle styleOf(const std::string& questionText) {
   return {.font = kTextFont,
@@ -91,7 +94,7 @@ void QuestionCard::fillPanel(const Question& question) {
 }
 
 void QuestionCard::addCounter(int position, int count) {
-  auto* badge =
+  Node* badge = counter_ =
       panel_->add<Sprite>({.at = Vec2{panel_->width() / 2, panel_->height() - kCounterDepth}},
                           "bermain/panelindex.png");
   const std::string text =
@@ -143,8 +146,16 @@ void QuestionCard::dismissAnswers() {
   mark_->run(scaleTo(0.125s, 0));
 }
 
-void QuestionCard::keepEndClearBelow(float height) {
-  clearBelow_ = height;
+Rect QuestionCard::controlOnScreen() const {
+  const Size size = control_->size();
+  const Vec2 anchor = control_->anchor();
+  const Rect full{control_->position() - Vec2{size.width * anchor.x, size.height * anchor.y}, size};
+  return control_->parent()->toScreen()(full);
+}
+
+void QuestionCard::keepClearOf(Node& control) {
+  control_ = &control;
+  clearBelow_ = toScreen().inverse()(controlOnScreen()).top();
   const float before = content()->height();
   arrange();
   // The content grows at its foot: what the screen put into its margins keeps its place too.
@@ -175,11 +186,49 @@ void QuestionCard::showVerdict(AnswerButton& answer, Action then) {
   }
   mark_->setPicture(answer.isRight() ? kRightMark : kWrongMark);
   mark_->setPosition(markBox(answer).centre());
-  // A mark under the floating control would go unseen: the card glides it clear.
-  const float markBottom = content()->position().y + markBox(answer).bottom();
-  const float rise = clearBelow_ + kBetweenAnswers - markBottom;
-  if (clearBelow_ > 0 && rise > 0) glideTo(offset() + rise);
-  mark_->run(flashVerdict(), std::move(then));
+  bringIntoView(content()->toScreen()(markBox(answer)));
+  mark_->run(flashVerdict(), call([this] { endVerdict(); }), std::move(then));
+}
+
+void QuestionCard::bringIntoView(const Rect& mark) {
+  // On the screen, where the host's banner covers the foot and the header the top of the card.
+  const float viewTop = toScreen()(Vec2{0, height()}).y;
+  const float belowBanner = std::max(0.0F, kBannerHeight - mark.bottom());
+  float underControl = 0;
+  if (control_ != nullptr) {
+    const Rect covered = controlOnScreen();
+    const float clear = covered.top() + kBetweenAnswers;
+    const bool across = mark.left() < covered.right() && covered.left() < mark.right();
+    if (across && mark.bottom() < clear && covered.bottom() < mark.top()) {
+      underControl = clear - mark.bottom();
+    }
+  }
+  // The counter's top edge is the question's, whatever the panel's scale; how far it may rise
+  // and still be seen.
+  const float aboveIts = counter_->bounds().top() - panel_->height();
+  const float questionTop = content()->toScreen()(panel_->position() + Vec2{0, aboveIts}).y;
+  const float room = questionTop <= viewTop ? viewTop - questionTop : farthest();
+
+  float rise = std::max(underControl, belowBanner);
+  if (underControl > room) {
+    // The question's top and the mark cannot both be seen above the control, which makes way.
+    rise = belowBanner;
+    controlStoodAside_ = true;
+    control_->stopActions();
+    control_->run(scaleTo(kStepAsideTime, 0));
+  }
+  if (rise <= 0) return;
+  beforeVerdict_ = offset();
+  glideTo(offset() + rise);
+}
+
+void QuestionCard::endVerdict() {
+  if (std::exchange(controlStoodAside_, false)) control_->run(grow());
+  if (const auto before = std::exchange(beforeVerdict_, std::nullopt)) glideTo(*before);
+}
+
+void QuestionCard::showTop() {
+  glideTo(0);
 }
 
 Rect QuestionCard::markBox(const AnswerButton& answer) const {

@@ -35,12 +35,16 @@ class QuestionCard : public ScrollView {
   const std::vector<AnswerButton*>& opsi() const { return opsi_; }
   AnswerButton& rightAnswer() const;
   void enableAnswers(bool enabled);
-  /// A control that floats over the card up to `height` above the screen's bottom: the answers
-  /// may scroll under it, but the last of them and its mark can be scrolled clear of it, and a
-  /// verdict's mark is glided clear of it.
-  void keepEndClearBelow(float height);
+  /// A control that floats over the card: the answers may scroll under it, but the last of them
+  /// and its mark can be scrolled clear of it, and a verdict's mark is kept clear of it.
+  void keepClearOf(Node& control);
+  /// Glides back to the top of the question.
+  void showTop();
 
   /// Says by sound and by a mark beside it whether `answer` is right, and after 1.5 s runs `then`.
+  /// A mark that would stand out of view, or under the floating control, is glided just clear,
+  /// though never so far that the question's top goes under the header when both could be seen;
+  /// then the control steps aside until the mark has gone. Then the card glides back.
   void showVerdict(AnswerButton& answer, Action then);
   /// Until that `then` has ended.
   bool showsVerdict() const { return mark_->isAnimating(); }
@@ -54,9 +58,18 @@ class QuestionCard : public ScrollView {
   void addCounter(int position, int count);
   void addAnswers(const Question& question);
   void arrange();
+  /// Where the floating control stands at its full size, on the screen.
+  Rect controlOnScreen() const;
+  void bringIntoView(const Rect& mark);
+  void endVerdict();
 
   Margins margins_;
   float clearBelow_ = 0;
+  Node* control_ = nullptr;
+  Node* counter_ = nullptr;
+  /// Where the card was when a verdict began, if it then glided.
+  std::optional<float> beforeVerdict_;
+  bool controlStoodAside_ = false;
   std::function<void(AnswerButton&)> opsiClick_;
   Sprite* panel_;
   Sprite* mark_;

@@ -18,8 +18,6 @@ class ToolsPanel : public Node {
 
   /// The tools button. It starts at scale 0: the screen says when it comes in.
   Button* help() const { return help_; }
-  /// How far above the screen's bottom the tools button reaches, whatever its scale.
-  float helpTop() const { return help_->position().y + help_->height() / 2; }
 
   /// From the tap on the tools button until the panel has gone again.
   bool isShown() const { return state_ != State::away; }

@@ -94,7 +94,13 @@ UpdateDialog::UpdateDialog(OnReinstalled onReinstalled)
   close_ =
       box.add<Button>({.at = kClose, .scale = 0.7F},
                       ButtonLook{"hint/b_exit.png", "hint/b_exit2.png"}, [this] { closeClick(); });
-  textArea_ = box.add<ScrollView>({.at = kTextArea.origin}, kTextArea.size);
+  // As many whole lines as fit, and at rest no line is cut at its edges.
+  const float line = Label::measure("", kText).height;
+  const float lines = std::floor((kTextArea.size.height - 2 * kTextMargin) / line);
+  const Size shown{kTextArea.size.width, lines * line};
+  textArea_ = box.add<ScrollView>(
+      {.at = kTextArea.origin + Vec2{0, (kTextArea.size.height - shown.height) / 2}}, shown);
+  textArea_->setRestingStep(line);
   text_ = textArea_->content()->add<Label>({.anchor = anchor::kTop}, "", kText);
   setText(kQuestion);
   box.add<ColorLayer>({.at = kRule.origin}, kRuleColor, kRule.size);
@@ -140,8 +146,8 @@ void UpdateDialog::ShowUpdate(const std::string& version, const std::string& det
 
 void UpdateDialog::setText(std::string text) {
   text_->setText(std::move(text));
-  textArea_->setContentSize({0, text_->height() + 2 * kTextMargin});
-  text_->setPosition({kPanel.width / 2, textArea_->content()->height() - kTextMargin});
+  textArea_->setContentSize({0, text_->height()});
+  text_->setPosition({kPanel.width / 2, textArea_->content()->height()});
 }
 
 void UpdateDialog::closeClick() {

@@ -65,7 +65,7 @@ Bermain2::Bermain2(const std::string& plist_soal)
   addCard();
   const auto update = [this] { updateControls(); };
   tools_ = add<ToolsPanel>({}, ToolsPanel::Formulas::withheld, update, update);
-  card_->keepEndClearBelow(tools_->helpTop());
+  card_->keepClearOf(*tools_->help());
   startMusic();
   start_ = add<StartPanel>({}, MyHelper::nama_ujian, test_.subjectName(), test_.timeLeft(),
                            [this] { mulaiClick(); });

@@ -1,6 +1,7 @@
 #include "driver/device.h"
 
 #include "frame/addresses.h"
+#include "frame/admob_helper.h"
 #include "frame/app.h"
 #include "frame/my_helper.h"
 #include "platform/runtime_config.h"
@@ -45,6 +46,9 @@ std::optional<HostValue> RecordingHost::call(const char* method, const char* /*s
     list += text != nullptr ? *text : std::to_string(std::get<int>(argument));
   }
   calls.push_back(method + ("(" + list + ")"));
+  if (std::string_view(method) == "ChangeOrientation") {
+    landscape = std::get<int>(arguments.front()) == AdmobHelper::kLandscape;
+  }
   return HostValue();
 }
 
@@ -95,8 +99,13 @@ void Device::frame(Seconds dt) {
   }
 }
 
+Size Device::window() const {
+  const bool turned = otherHost == nullptr && host.landscape;
+  return turned ? Size{shape.frame.height, shape.frame.width} : shape.frame;
+}
+
 bool Device::draw() {
-  if (!runtime_->drawToWindow(shape.frame)) return false;
+  if (!runtime_->drawToWindow(window())) return false;
   surface_->present();
   return true;
 }

@@ -36,6 +36,8 @@ class RecordingHost : public Host {
   std::vector<std::string> calls;
   /// Set to play a host without any method.
   bool bare = false;
+  /// As the app last asked the device to turn.
+  bool landscape = false;
 };
 
 /// A phone without a display: the real app on a data directory of its own, in simulated time.
@@ -61,6 +63,9 @@ class Device {
 
   void enterBackground() { application_->enterBackground(*runtime_); }
   void enterForeground() { application_->enterForeground(*runtime_); }
+
+  /// The screen's size in pixels, turned as the app asked.
+  Size window() const;
 
   std::filesystem::path writablePath() const { return dataDirectory / "files"; }
   /// Puts a file into the writable directory, where it shadows the asset of that name.

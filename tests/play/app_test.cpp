@@ -1,7 +1,12 @@
 #include "play/app_test.h"
 
+#include "frame/catalogue.h"
+#include "frame/look.h"
 #include "frame/main_menu.h"
+#include "platform/storage/files.h"
+#include "platform/storage/property_list.h"
 #include "practice/question_card.h"
+#include "practice/tools_panel.h"
 
 namespace lumora::test {
 
@@ -35,9 +40,78 @@ Rect onScreen(const Node& parent, Rect box) {
   return Rect::between(parent.toScreen()(box.origin), parent.toScreen()(top));
 }
 
+template <class T>
+T* findBelow(const Node& node) {
+  for (const auto& child : node.children()) {
+    if (auto* found = dynamic_cast<T*>(child.get())) return found;
+    if (T* found = findBelow<T>(*child)) return found;
+  }
+  return nullptr;
+}
+
+/// Also while it has stepped aside.
+const Node& toolsButton(const Pupil& pupil) {
+  const ToolsPanel* tools = findBelow<ToolsPanel>(pupil.screen());
+  if (tools == nullptr) throw std::runtime_error("no tools button is shown");
+  return *tools->help();
+}
+
+/// What it covers as it is drawn now.
 Rect toolsButtonOnScreen(const Pupil& pupil) {
-  const Node& tools = pupil.find("bermain/b_help.png");
+  const Node& tools = toolsButton(pupil);
+  if (tools.scale().x <= 0) return {};
   return onScreen(*tools.parent(), tools.bounds());
+}
+
+/// Where it stands at its full size.
+Rect toolsButtonAtFullSize(const Pupil& pupil) {
+  const Node& tools = toolsButton(pupil);
+  const Vec2 corner =
+      tools.position() - Vec2{tools.width() * tools.anchor().x, tools.height() * tools.anchor().y};
+  return onScreen(*tools.parent(), {corner, tools.size()});
+}
+
+/// The top of the question: that of its counter, which stands on the panel's edge.
+float questionTop(const Pupil& pupil) {
+  const Node& counter = pupil.find("bermain/panelindex.png");
+  return onScreen(*counter.parent(), counter.bounds()).top();
+}
+
+Rect markOnScreen(const QuestionCard& card, const AnswerButton& answer) {
+  return onScreen(*card.content(), card.markBox(answer));
+}
+
+/// The tallest question of those that the app ships, with a picture or without, whatever else
+/// the device holds.
+VariantMap tallestShipped(bool withPicture) {
+  const Files shipped({}, runtime().files().assetRoots());
+  VariantMap tallest;
+  std::size_t longest = 0;
+  for (const ClassEntry& entry : readCatalogue(shipped)) {
+    for (const LevelEntry& level : entry.levels) {
+      const std::optional<Variant> list =
+          parsePropertyList(shipped.read(level.questionFile).value());
+      for (const Variant& question : list.value().asList()) {
+        const VariantMap& map = question.asMap();
+        const auto image = map.find("image");
+        const bool hasPicture = image != map.end() && !image->second.asString().empty();
+        const std::size_t length = map.at("pertanyaan").asString().size();
+        if (hasPicture != withPicture || length <= longest) continue;
+        longest = length;
+        tallest = map;
+      }
+    }
+  }
+  return tallest;
+}
+
+std::vector<std::pair<std::string, VariantMap>> questionsOfEveryLength() {
+  const VariantList wrong{VariantMap{{"teks", "Salah 1"}}, VariantMap{{"teks", "Salah 2"}},
+                          VariantMap{{"teks", "Salah 3"}}};
+  return {{"a short question",
+           {{"pertanyaan", "Manakah?"}, {"jawaban_benar", "Benar"}, {"jawaban", wrong}}},
+          {"the longest question", tallestShipped(false)},
+          {"the longest question with a picture", tallestShipped(true)}};
 }
 
 }  // namespace
@@ -69,14 +143,64 @@ void AppTest::expectTheCardsEndClearOfTheTools() {
   EXPECT_FALSE(onScreen(*card.content(), card.markBox(*card.opsi().back())).intersects(covered));
 }
 
-void AppTest::expectAVerdictOnTheLastAnswerClearOfTheTools() {
-  const QuestionCard& card = questionCard();
-  const AnswerButton& last = *card.opsi().back();
-  pupil.tapAt(onScreen(*last.parent(), last.bounds()).origin + Vec2{40, 40});
-  pupil.wait(0.6s);
-  EXPECT_TRUE(card.showsVerdict());
-  EXPECT_FALSE(
-      onScreen(*card.content(), card.markBox(last)).intersects(toolsButtonOnScreen(pupil)));
+void AppTest::expectEveryVerdictSeenWithTheQuestion(const std::function<void()>& open,
+                                                    bool onwardsAfterAWrongAnswer) {
+  for (const auto& [what, question] : questionsOfEveryLength()) {
+    SCOPED_TRACE(what);
+    device.install(sampleFile(0, 0), toPropertyList(VariantList{question, question}));
+    expectEveryVerdictSeen(open, onwardsAfterAWrongAnswer);
+  }
+}
+
+void AppTest::expectEveryVerdictSeen(const std::function<void()>& open,
+                                     bool onwardsAfterAWrongAnswer) {
+  open();
+  const std::size_t places = questionCard().opsi().size();
+  for (std::size_t place = 0; place < places; ++place) {
+    SCOPED_TRACE("the answer at place " + std::to_string(place + 1));
+    if (place > 0) open();
+    QuestionCard& card = questionCard();
+    const AnswerButton& answer = *card.opsi()[place];
+    const float viewTop = card.toScreen()(Vec2{0, card.height()}).y;
+    const Rect answerBox = onScreen(*answer.parent(), answer.bounds());
+    if (answerBox.bottom() < kBannerHeight) {
+      pupil.drag({20, 500}, {20, 500 + kBannerHeight - answerBox.bottom() + 20}, 0.5s, 0.5s);
+      pupil.wait(1s);
+    }
+    const float before = card.offset();
+    const bool topInView = questionTop(pupil) <= viewTop + 0.5F;
+    const float topAboveMark = questionTop(pupil) - markOnScreen(card, answer).bottom();
+    const bool bothFit = topAboveMark <= viewTop - kBannerHeight;
+
+    pupil.tapAt(onScreen(*answer.parent(), answer.bounds()).origin + Vec2{40, 40});
+    pupil.wait(0.6s);
+    ASSERT_TRUE(card.showsVerdict());
+    const Rect mark = markOnScreen(card, answer);
+    EXPECT_GE(mark.bottom(), kBannerHeight - 0.5F) << "the mark is under the banner";
+    EXPECT_LE(mark.top(), viewTop + 0.5F) << "the mark is under the header";
+    EXPECT_FALSE(mark.intersects(toolsButtonOnScreen(pupil))) << "the mark is under the tools";
+    if (topInView && bothFit) {
+      EXPECT_LE(questionTop(pupil), viewTop + 0.5F) << "the question's top is under the header";
+    }
+    if (std::abs(card.offset() - before) > 0.5F) {
+      const bool atBanner = std::abs(mark.bottom() - kBannerHeight) < 0.5F;
+      const float aboveTools = toolsButtonAtFullSize(pupil).top() + 20;
+      const bool atTools = std::abs(mark.bottom() - aboveTools) < 0.5F;
+      EXPECT_TRUE(atBanner || atTools) << "the card glided farther than the mark needs";
+    }
+
+    const bool onwards = answer.isRight() || onwardsAfterAWrongAnswer;
+    pupil.wait(2.5s);
+    // The next question of the practice is a screen of its own.
+    const QuestionCard& after = questionCard();
+    if (onwards) {
+      EXPECT_EQ(after.offset(), 0) << "the next question does not start at its top";
+      EXPECT_LE(questionTop(pupil), viewTop + 0.5F);
+    } else {
+      EXPECT_NEAR(after.offset(), before, 0.5F) << "the card is not back where it was";
+    }
+    EXPECT_EQ(toolsButton(pupil).scale().x, 1) << "the tools button has not come back";
+  }
 }
 
 }  // namespace lumora::test

@@ -34,9 +34,20 @@ class AppTest : public testing::Test {
   /// Scrolls the question card to its end, as a pupil would, and expects every answer there and
   /// the verdict's mark beside the last one to be clear of the tools button that floats over it.
   void expectTheCardsEndClearOfTheTools();
-  /// Taps the last answer where it stands, and expects its mark to be seen.
-  void expectAVerdictOnTheLastAnswerClearOfTheTools();
+  /// For a short question, and the longest of the shipped bank without and with a picture, each
+  /// made the two questions of the first level of the first class: taps the answer at each place
+  /// in turn, on the first question as `open` shows it afresh, where it stands or once scrolled
+  /// into view. Expects its mark to be seen clear of the banner, the header and the tools button;
+  /// the question's top to stay in view wherever it and the mark both fit; the card to glide no
+  /// farther than the mark needs; and then the next question to start at its top, or, after a
+  /// wrong answer that the pupil answers again, the card to be back where it was.
+  void expectEveryVerdictSeenWithTheQuestion(const std::function<void()>& open,
+                                             bool onwardsAfterAWrongAnswer);
 
+ private:
+  void expectEveryVerdictSeen(const std::function<void()>& open, bool onwardsAfterAWrongAnswer);
+
+ protected:
   template <class T>
   void arriveAt() {
     pupil.waitFor<T>();

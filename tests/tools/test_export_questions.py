@@ -79,6 +79,7 @@ class ExportQuestions(unittest.TestCase):
             ("? Apa\n+ jawaban yang lengkap\n- b\n- c\n- d", 9, "longest"),
             ("? Apa\n+ 2/5\n- 1\n- 2\n- 3\n= 1/2 + 1/3", 13, "gives 5/6"),
             ("? Apa\n+ 1 1/2\n- 1,5\n- 2\n- 3\n= 3 : 2", 10, "wrong answer equals"),
+            ("? Apa\n+ 0,375\n- 3,8\n- 0,38\n- 37,5\n= 3/8", 11, "result rounded"),
             (SOUND_QUESTION.replace("1.500 : 4", "750 : 2"), 8, "repeats"),
             ("? Apa\n+ a\n- b\n- c\n- d\nlepas", 13, "cannot read"),
             ("? Apa\n+ dipetik adik\n- dipetik pagi\n- dibeli kemarin\n- dijual", 9, "written 'Adik'"),

@@ -1,8 +1,10 @@
 """What a question must satisfy before a pupil sees it."""
 
 import functools
+import math
 import logging
 import re
+from fractions import Fraction
 
 from fontTools.ttLib import TTFont
 
@@ -188,6 +190,17 @@ def _kinship_names(question):
                    f"'{match[1].capitalize()}'")
 
 
+def _rounds_to(result, text):
+    """Whether the one number of `text` is the one number of `result` rounded to as many decimals
+    as `text` writes."""
+    numbers = numbers_in(text)
+    decimals = re.fullmatch(r"\D*\d[\d.]*,(\d+)\D*", text)
+    if len(result) != 1 or len(numbers) != 1 or not decimals:
+        return False
+    step = Fraction(1, 10 ** len(decimals[1]))
+    return math.floor(result[0] / step + Fraction(1, 2)) * step == numbers[0]
+
+
 def _calculation(question):
     for formula in question.calculations:
         try:
@@ -201,6 +214,9 @@ def _calculation(question):
         for answer in question.wrong:
             if numbers_in(answer.text) == result:
                 yield f"{answer.place}: this wrong answer equals the calculation's result"
+            elif _rounds_to(result, answer.text):
+                yield (f"{answer.place}: this wrong answer is the calculation's result rounded, "
+                       "which a pupil could argue for")
 
 
 def problems_of(questions, pictures):

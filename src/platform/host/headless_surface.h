@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/host/gl_window.h"
@@ -15,8 +16,10 @@ class HeadlessSurface : public Surface {
 
   Size frameSize() const override { return frame_; }
 
+  /// Its pixels are square, so that the screen can turn.
   void makeCurrent() override {
-    if (!window_) window_.emplace(GlWindow::Display::none, "", frame_, attributes_);
+    const float side = std::max(frame_.width, frame_.height);
+    if (!window_) window_.emplace(GlWindow::Display::none, "", Size{side, side}, attributes_);
   }
 
   void present() const {

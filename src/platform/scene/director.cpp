@@ -9,6 +9,18 @@
 #include "platform/ui/text_field.h"
 
 namespace lumora {
+namespace {
+
+/// What a game is steered with, and may be held for as long as the pupil likes.
+bool steers(Key key) {
+  return key == Key::left || key == Key::right || key == Key::up || key == Key::space;
+}
+
+bool isLandscape(Size size) {
+  return size.width > size.height;
+}
+
+}  // namespace
 
 Scene::Scene() : Node(runtime().view().visibleSize()) {}
 
@@ -34,11 +46,23 @@ void Director::endFrame(Seconds dt) {
     outgoing_ = std::move(scene_);
     if (transition_.duration <= Seconds::zero()) outgoing_.reset();
     scene_ = request.next();
+    ++sceneNumber_;
     // A scene that asks for another while it is being built never runs.
     if (request_) scene_->retire();
   }
   overlay_.setPosition(area().centre());
   pressUnheardKeys();
+
+  const bool landscape = isLandscape(area());
+  const auto lying = std::ranges::partition(
+      untilPictureLies_, [&](const auto& waiting) { return waiting.first != landscape; });
+  std::vector<std::pair<bool, std::function<void()>>> due(lying.begin(), lying.end());
+  untilPictureLies_.erase(lying.begin(), lying.end());
+  for (const auto& [_, then] : due) then();
+}
+
+void Director::whenPictureLies(Size shape, std::function<void()> then) {
+  untilPictureLies_.emplace_back(isLandscape(shape), std::move(then));
 }
 
 void Director::pressUnheardKeys() {
@@ -72,8 +96,13 @@ void Director::wheel(Vec2 location, Vec2 steps) {
 }
 
 void Director::pressKey(Key key) {
+  if (!steers(key)) {
+    // Pressed while nothing takes input, it is heard by no scene, then or later.
+    if (isChanging()) return;
+    heldSince_[key] = sceneNumber_;
+  }
   if (isChanging() || messageBox_->isOpen()) {
-    unheard_.insert(key);
+    if (steers(key)) unheard_.insert(key);
     return;
   }
   if (TextField* field = focus()) {
@@ -85,6 +114,12 @@ void Director::pressKey(Key key) {
 
 void Director::releaseKey(Key key) {
   unheard_.erase(key);
+  if (!steers(key)) {
+    const auto held = heldSince_.find(key);
+    const bool heardHere = held != heldSince_.end() && held->second == sceneNumber_;
+    if (held != heldSince_.end()) heldSince_.erase(held);
+    if (!heardHere) return;
+  }
   if (isChanging()) return;
   if (messageBox_->isOpen()) {
     if (key == Key::back) messageBox_->close();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 
 #include "platform/scene/scene.h"
@@ -36,8 +37,10 @@ class Director {
   /// The node that a finger at `location` would go to, or null.
   Node* touchTargetAt(Vec2 location);
   void wheel(Vec2 location, Vec2 steps);
-  /// A key pressed while the scene takes no input, and still held once it does, is pressed for it
-  /// then: a finger that holds an arrow through a transition still steers.
+  /// An arrow or the space bar pressed while the scene takes no input, and still held once it
+  /// does, is pressed for it then: a finger that holds an arrow through a transition still steers.
+  /// Any other key acts once, on the scene that took its press: its release there is heard, and
+  /// one that comes after a change of scene is not.
   void pressKey(Key key);
   void releaseKey(Key key);
   void typeText(std::string_view text);
@@ -51,6 +54,9 @@ class Director {
 
   /// The size, in points, of what `record` draws.
   Size area() const;
+  /// Runs `then` at the end of the first frame, this one included, whose picture lies like
+  /// `shape`, before that picture is drawn: a fade shows the scene before for its first half.
+  void whenPictureLies(Size shape, std::function<void()> then);
   void record(DrawList& list);
 
  private:
@@ -76,6 +82,12 @@ class Director {
   TouchRouter touches_;
   /// Keys held since a moment when the scene took no input, which it has not been told of.
   std::set<Key> unheard_;
+  /// Counts the scenes, so that a key's release can tell whether its press was heard by this one.
+  std::uint64_t sceneNumber_ = 0;
+  /// The other keys that are held, by the number of the scene that heard their press.
+  std::map<Key, std::uint64_t> heldSince_;
+  /// By whether the picture is to lie wider than high.
+  std::vector<std::pair<bool, std::function<void()>>> untilPictureLies_;
   TextField* focus_ = nullptr;
   Owner focusOwner_ = Owner::process();
 };

@@ -15,6 +15,8 @@ constexpr float kCatchingSpeed = 200;
 constexpr float kTopSpeed = 6000;
 constexpr float kDragBeyondEnd = 0.4F;
 constexpr float kWheelStep = 120;
+/// Nearer than this to a resting place, the content is there.
+constexpr float kRestingMiss = 0.01F;
 constexpr const char* kMotion = "scroll";
 
 }  // namespace
@@ -120,11 +122,18 @@ void ScrollView::step(Seconds dt) {
     coast(seconds);
   } else if (offset_ < 0 || offset_ > farthest()) {
     glideTo(offset_);
+  } else if (const float rest = restingPlace(); std::abs(rest - offset_) > kRestingMiss) {
+    glideTo(rest);
   } else {
     speed_ = 0;
     moving_ = false;
     unschedule(kMotion);
   }
+}
+
+float ScrollView::restingPlace() const {
+  if (restingStep_ <= 0) return offset_;
+  return std::min(std::round(offset_ / restingStep_) * restingStep_, farthest());
 }
 
 void ScrollView::coast(float dt) {

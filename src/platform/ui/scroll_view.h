@@ -26,6 +26,10 @@ class ScrollView : public Node {
   /// Unlike disabling the view, stopping its scrolling leaves the controls on it live.
   void setScrollable(bool scrollable) { scrollable_ = scrollable; }
 
+  /// At rest the offset is a whole number of steps, such as lines of a text that fills the
+  /// content, so that no line is cut at an edge. 0 lets it rest anywhere.
+  void setRestingStep(float step) { restingStep_ = step; }
+
   /// How far a finger may wander before its tap becomes a drag.
   void setTapTolerance(float points) { tapTolerance_ = points; }
 
@@ -51,10 +55,12 @@ class ScrollView : public Node {
   void startMoving();
   void step(Seconds dt);
   void coast(float dt);
+  float restingPlace() const;
 
   Axis axis_;
   Node* content_;
   float tapTolerance_ = 14;
+  float restingStep_ = 0;
   float offset_ = 0;
   float speed_ = 0;
   float draggedThisFrame_ = 0;

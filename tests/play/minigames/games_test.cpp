@@ -8,6 +8,7 @@
 #include "minigames/pilih_bermain.h"
 #include "minigames/result.h"
 #include "minigames/soccer.h"
+#include "platform/scene/director.h"
 #include "platform/text/label.h"
 #include "play/app_test.h"
 
@@ -161,6 +162,51 @@ TEST_F(Games, ChooserPictures) {
     pupil.touch(0, TouchPhase::began, {700, 500});
     pupil.touch(0, TouchPhase::moved, {900, 230});
     pupil.picture("games/basketball-aiming");
+  });
+}
+
+TEST_F(Games, ABackKeyHeldWhileAGameOpensLeavesItOpen) {
+  launch();
+  Director& director = runtime().director();
+  for (const char* game :
+       {"game/game1.png", "game/game2.png", "game/game3.png", "game/game4.png"}) {
+    SCOPED_TRACE(game);
+    goBy<PilihBermain>("mainmenu/b_mainGame.png");
+    pupil.tap(game);
+    director.pressKey(Key::back);
+    pupil.wait(3s);
+    director.releaseKey(Key::back);
+    pupil.wait(2s);
+    EXPECT_FALSE(pupil.isOn<MainMenu>());
+    EXPECT_FALSE(pupil.isOn<PilihBermain>());
+    pupil.back();
+    arriveAt<MainMenu>();
+  }
+}
+
+TEST_F(Games, NoFrameIsDrawnOfOneShapeIntoAWindowOfTheOther) {
+  const auto isWide = [](Size size) { return size.width > size.height; };
+  atEveryShape([&] {
+    launch();
+    int drawn = 0;
+    int askew = 0;
+    device.watchWindow = [&](bool wasDrawn) {
+      drawn += wasDrawn ? 1 : 0;
+      if (wasDrawn && isWide(runtime().director().area()) != isWide(device.window())) ++askew;
+    };
+    for (const char* game : {"game/game1.png", "game/game4.png"}) {
+      SCOPED_TRACE(game);
+      goBy<PilihBermain>("mainmenu/b_mainGame.png");
+      pupil.tap(game);
+      pupil.wait(2s);
+      EXPECT_TRUE(isWide(device.window()));
+      pupil.back();
+      arriveAt<MainMenu>();
+      EXPECT_FALSE(isWide(device.window()));
+    }
+    device.watchWindow = nullptr;
+    EXPECT_GT(drawn, 100);
+    EXPECT_EQ(askew, 0);
   });
 }
 

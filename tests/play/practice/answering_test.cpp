@@ -1,8 +1,10 @@
+#include <ranges>
 #include <set>
 
 #include "frame/entry_points.h"
 #include "platform/gfx/image.h"
 #include "play/practice/practice_test.h"
+#include "practice/question_card.h"
 #include "support/small_disk.h"
 
 namespace lumora::test {
@@ -178,16 +180,48 @@ TEST_F(Practice, AScreenshotThatAFullDiskCannotHoldIsToldAndNothingIsShared) {
   EXPECT_TRUE(pupil.canTap("Benar"));
 }
 
-TEST_F(Practice, TheLastAnswerAndItsMarkCanBeSeenBesideTheToolsButton) {
+TEST_F(Practice, TheLastAnswerAndItsMarkCanBeScrolledClearOfTheToolsButton) {
   atEveryShape([this] {
     installSampleData(device, {{3, 45}});
     launch();
     openQuestionWith(VariantList(3, VariantMap{{"teks", "Salah"}}));
     pupil.wait(1s);
-    expectAVerdictOnTheLastAnswerClearOfTheTools();
-    pupil.wait(2.5s);
     expectTheCardsEndClearOfTheTools();
     pupil.picture("practice-question-end");
+  });
+}
+
+TEST_F(Practice, EveryAnswersMarkIsSeenWithTheQuestionAndTheNextQuestionStartsAtItsTop) {
+  atEveryShape([this] {
+    installSampleData(device, {{3, 45}});
+    launch();
+    expectEveryVerdictSeenWithTheQuestion(
+        [this] {
+          openQuestion(0);
+          pupil.wait(1s);
+        },
+        false);
+  });
+}
+
+TEST_F(Practice, AfterAGameOverTheQuestionStartsAgainAtItsTop) {
+  atEveryShape([this] {
+    installSampleData(device, {{3, 45}});
+    launch();
+    openQuestionWith(VariantList(3, VariantMap{{"teks", "Salah"}}));
+    pupil.wait(1s);
+    QuestionCard& card = questionCard();
+    settings().set("nyawa", 1);
+    // The lowest wrong answer, whose mark the card glides up the most.
+    const auto lowest =
+        std::ranges::find_if(card.opsi() | std::views::reverse,
+                             [](const AnswerButton* answer) { return !answer->isRight(); });
+    pupil.tapAt(Pupil::centreOf(**lowest) - Vec2{200, 0});
+    pupil.wait(2.5s);
+    pupil.picture("practice-game-over-at-the-foot");
+    tapAndWait("Ya", 1.5s);
+    EXPECT_EQ(card.offset(), 0);
+    pupil.picture("practice-after-game-over");
   });
 }
 

@@ -9,8 +9,11 @@
 #include "packets/packet_downloads.h"
 #include "packets/packet_registry.h"
 #include "platform/net/sha256.h"
+#include "platform/scene/director.h"
 #include "platform/storage/files.h"
 #include "platform/storage/property_list.h"
+#include "platform/text/label.h"
+#include "platform/ui/scroll_view.h"
 #include "play/app_test.h"
 #include "practice/level.h"
 #include "practice/update_offer.h"
@@ -133,6 +136,60 @@ TEST_F(DataUpdate, ThePupilGainsAClassAndKeepsTheProgress) {
     openHub();
     EXPECT_FALSE(pupil.sees(kTitle));
     EXPECT_TRUE(pupil.sees(catalogue().back().button));
+  });
+}
+
+TEST_F(DataUpdate, TheOffersTextEndsBetweenLinesWhereverItRestsAndScrollsToItsEnd) {
+  const auto textArea = [this]() -> ScrollView& {
+    const auto findText = [](const Node& node, const auto& below) -> const Node* {
+      for (const auto& child : node.children()) {
+        const auto* label = dynamic_cast<const Label*>(child.get());
+        if (label != nullptr && label->text().starts_with("Versi terbaru data soal")) return label;
+        if (const Node* found = below(*child, below)) return found;
+      }
+      return nullptr;
+    };
+    const Node* text = findText(pupil.screen(), findText);
+    if (text == nullptr) throw std::runtime_error("the offer's text is not shown");
+    return dynamic_cast<ScrollView&>(*text->parent()->parent());
+  };
+  // In screen points, from the view's top down to each of its edges and to the text's end.
+  const auto expectWholeLines = [&](const std::string& when) {
+    SCOPED_TRACE(when);
+    const ScrollView& view = textArea();
+    const auto& text = dynamic_cast<const Label&>(*view.content()->children().front());
+    const float line = Label::measure("", text.style()).height;
+    const auto lines = [&](float from, float to) { return (from - to) / line; };
+    const float top = view.toScreen()(Vec2{0, view.height()}).y;
+    const float bottom = view.toScreen()(Vec2{0, 0}).y;
+    const float textTop = text.toScreen()(Vec2{0, text.height()}).y;
+    const float scale = (top - bottom) / view.height();
+    for (const float edge : {lines(textTop, top), lines(textTop, bottom)}) {
+      EXPECT_NEAR(edge * scale, std::round(edge * scale), 0.01) << "an edge cuts a line";
+    }
+  };
+
+  atEveryShape([&] {
+    launch();
+    openHub();
+    ASSERT_TRUE(pupil.sees(kTitle));
+    expectWholeLines("as it opens");
+    const ScrollView& view = textArea();
+    ASSERT_GT(view.content()->height(), view.height()) << "the text should need scrolling";
+    const Vec2 middle = Pupil::centreOf(view);
+    pupil.drag(middle, middle + Vec2{0, 60}, 0.5s, 0.2s);
+    pupil.wait(1s);
+    expectWholeLines("after a short drag");
+    EXPECT_GT(view.offset(), 0);
+    runtime().director().wheel(middle, {0, -1});
+    pupil.wait(1s);
+    expectWholeLines("after a turn of the wheel");
+    for (int stroke = 0; stroke < 4; ++stroke)
+      pupil.drag(middle, middle + Vec2{0, 200}, 0.3s, 0.2s);
+    pupil.wait(1.5s);
+    expectWholeLines("at its end");
+    EXPECT_NEAR(view.offset(), view.content()->height() - view.height(), 0.01);
+    pupil.picture("update/offer-scrolled");
   });
 }
 

@@ -1,5 +1,7 @@
 #include "driver/sample_store.h"
 #include "frame/catalogue.h"
+#include "frame/my_helper.h"
+#include "frame/routes.h"
 #include "platform/storage/files.h"
 #include "play/app_test.h"
 #include "practice/question_card.h"
@@ -8,6 +10,9 @@ namespace lumora::test {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::Contains;
+using testing::Not;
 
 class ShippedQuestions : public AppTest {
  protected:
@@ -52,6 +57,31 @@ TEST_F(ShippedQuestions, EveryCardOfTheStoreFindsItsPictures) {
     const std::string file = "paket" / folder.path().filename() / "soal.xml";
     expectWholeCards(readPacket(runtime().files(), file).questions, file);
   }
+}
+
+/// Every answer of a question is a mistake that a pupil makes, and none is the right amount put
+/// another way.
+TEST_F(ShippedQuestions, TheWrongAmountsAreMistakesThatAPupilMakes) {
+  download("assets");
+  download("store");
+  launch();
+  const auto answersOf = [&](int question, const std::string& packet) {
+    MyHelper::soal = question;
+    pupil.open([packet] { return routes::practice(packet); });
+    return pupil.texts();
+  };
+
+  const std::vector<ClassEntry> classes = readCatalogue(runtime().files());
+  const auto paket4 = std::ranges::find(classes, std::string("paket4"), &ClassEntry::key);
+  ASSERT_NE(paket4, classes.end());
+  MyHelper::stage = static_cast<int>(paket4 - classes.begin());
+  MyHelper::level = static_cast<int>(
+      std::ranges::find(paket4->levels, std::string("Matematika"), &LevelEntry::subject) -
+      paket4->levels.begin());
+  EXPECT_THAT(answersOf(0, {}), AllOf(Contains("5.550"), Not(Contains("5.750"))));
+
+  EXPECT_THAT(answersOf(4, "paket/pecahan/soal.xml"),
+              AllOf(Contains("0,375"), Contains("0,83"), Not(Contains("0,38"))));
 }
 
 }  // namespace

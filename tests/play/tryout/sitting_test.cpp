@@ -174,16 +174,28 @@ TEST_F(TryOuts, ASubjectWithoutQuestionsLeadsBackWithANotice) {
   EXPECT_TRUE(pupil.isOn<PilihMapel>());
 }
 
-TEST_F(TryOuts, TheLastAnswerAndItsMarkCanBeSeenBesideTheToolsButton) {
+TEST_F(TryOuts, TheLastAnswerAndItsMarkCanBeScrolledClearOfTheToolsButton) {
   atEveryShape([this] {
     installSampleData(device, {{3, 2, 1}});
     launch();
     openTest();
     startTest();
-    expectAVerdictOnTheLastAnswerClearOfTheTools();
-    pupil.wait(2.5s);
     expectTheCardsEndClearOfTheTools();
     pupil.picture("tryout-question-end");
+  });
+}
+
+TEST_F(TryOuts, EveryAnswersMarkIsSeenWithTheQuestionAndTheNextQuestionStartsAtItsTop) {
+  atEveryShape([this] {
+    installSampleData(device, {{3, 2, 1}});
+    launch();
+    expectEveryVerdictSeenWithTheQuestion(
+        [this] {
+          openTest();
+          startTest();
+          pupil.wait(0.5s);
+        },
+        true);
   });
 }
 

@@ -92,7 +92,7 @@ class WindowWatch {
     ++frames_;
     if (drawn) return;
     ++undrawn_;
-    const Size window = device_.shape.frame;
+    const Size window = device_.window();
     runtime().readWindow(window, shown_);
     runtime().redrawWindow();
     device_.draw();
