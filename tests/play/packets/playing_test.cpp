@@ -105,7 +105,9 @@ class PacketPictures : public PlayingAPacket {
   void expectEachToCostWhatItCoversAt(const Shape& shape) {
     const std::string question = "paket/0/gambar/soal.png";
     const std::string answer = "paket/0/gambar/jawaban.png";
-    Image huge(4096, 4096);
+    // Twice as wide as the widest place shows it at the most pixels to the point, the card's 600
+    // points at 1.6 pixels each, and so every place keeps far fewer pixels than the file has.
+    Image huge(2048, 2048);
     std::ranges::fill(huge.pixels, Pixel{200, 60, 40, 255});
     const std::string picture = encodePng(huge);
     const VariantList questions{
