@@ -80,7 +80,11 @@ Runtime& runtime() {
 }
 
 Runtime::Runtime(const RuntimeConfig& config, Host& host, Surface& surface)
-    : services_((keepLargeBuffersApart(), std::make_unique<Services>(config, host, surface))) {
+    : services_([&] {
+        // Before any service takes a buffer.
+        keepLargeBuffersApart();
+        return std::make_unique<Services>(config, host, surface);
+      }()) {
   current = this;
   letOutsidePostTo(&mainQueue());
 }

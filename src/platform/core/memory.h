@@ -8,8 +8,8 @@ namespace lumora {
 /// it again is slow, so this belongs after a whole run of heavy work, not after each step.
 void returnSpareMemory();
 
-/// The same, once more than `least` bytes are freed and held, as after a screen that took many
-/// pictures or sounds has gone. Only counting what is held costs the calling thread a moment.
+/// The same, once the C library holds more than `least` bytes free, as after a screen that took
+/// many pictures or sounds has gone. Counting them costs the calling thread a moment.
 void returnSpareMemoryBeyond(std::size_t least);
 
 /// Keeps buffers as large as a decoded picture out of the heap, so that each goes back to the
