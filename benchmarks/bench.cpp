@@ -9,7 +9,11 @@
 #include <map>
 #include <thread>
 
+#include "frame/catalogue.h"
 #include "frame/main_menu.h"
+#include "frame/routes.h"
+#include "platform/net/http_client.h"
+#include "tryout/hasil_xml.h"
 
 namespace lumora::bench {
 namespace {
@@ -108,6 +112,10 @@ double longestFrameUntil(Device& device, const std::function<bool()>& done) {
 
 double residentMegabytes() {
   malloc_trim(0);
+  return residentMegabytesAsHeld();
+}
+
+double residentMegabytesAsHeld() {
   double total = 0;
   double resident = 0;
   std::ifstream("/proc/self/statm") >> total >> resident;
@@ -126,6 +134,24 @@ double peakMegabytes() {
     if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;  // In kB.
   }
   return 0;
+}
+
+/// A review of `count` shipped questions, pictures included, of which every third went wrong.
+SceneFactory reviewOf(int count) {
+  const Files& files = runtime().files();
+  const SoalPlist questions = readQuestions(files, readClass(files, 0).level(2).questionFile);
+  HasilXml result;
+  for (int index = 0; index < count; ++index) {
+    const Question question = questions.at(index % questions.size());
+    result.addAnswered(question, question.answers[index % 3 == 0 ? 1 : 0]);
+  }
+  return [document = result.subjectDocument()] { return routes::review(document, ""); };
+}
+
+void openStore(Pupil& pupil) {
+  pupil.open(routes::packetStore, 0s);
+  pupil.waitUntil([&] { return pupil.sees("Rak 0") && !runtime().http().busy(); }, "the store");
+  pupil.wait(1s);
 }
 
 double measuredApart(const std::function<double()>& measure) {

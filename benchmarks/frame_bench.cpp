@@ -1,6 +1,7 @@
 #include <ctime>
 
 #include "bench.h"
+#include "driver/sample_store.h"
 #include "frame/app.h"
 #include "frame/backdrop.h"
 #include "frame/my_helper.h"
@@ -93,6 +94,44 @@ const Benchmark launchSweep("launch sweep", [] {
   }
   const double took = wallTime([&] { removePartialFiles(device.writablePath()); });
   report("looking through 10,000 files for what a kill left half written", took, 30, "ms");
+});
+
+const Benchmark dayOfUse("main menu after a day of use", [] {
+  Device device;
+  Pupil pupil(device);
+  test::SampleStore store;
+  store.stock(20, {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}});
+  const auto atTheMenu = [&] {
+    pupil.open(routes::mainMenu, 0s);
+    for (int step = 0; step < 12; ++step) {
+      pupil.wait(0.25s);
+      device.draw();
+    }
+    return residentMegabytesAsHeld();
+  };
+  launch(device, pupil);
+  const double fresh = atTheMenu();
+
+  const SceneFactory games[] = {routes::basketball, routes::soccer, routes::beeGame,
+                                routes::squirrelGame};
+  for (int opening = 0; opening < 20; ++opening) {
+    pupil.open(games[opening % 4], 2s);
+    device.draw();
+    atTheMenu();
+  }
+  openStore(pupil);
+  for (int swipe = 0; swipe < 6; ++swipe) {
+    pupil.drag({400, 1000}, {400, 300}, 0.3s, 0.2s);
+    device.draw();
+  }
+  atTheMenu();
+  pupil.open(reviewOf(40), 1s);
+  for (int swipe = 0; swipe < 10; ++swipe) {
+    pupil.drag({384, 1000}, {384, 300}, 0.3s, 0.2s);
+    device.draw();
+  }
+  report("resident after 20 games, the store and a review, above a fresh launch's",
+         atTheMenu() - fresh, 30, "MB");
 });
 
 const Benchmark statusLoad("status load", [] {

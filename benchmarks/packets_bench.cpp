@@ -28,12 +28,6 @@ namespace {
 
 using test::SampleStore;
 
-void openStore(Pupil& pupil) {
-  pupil.open(routes::packetStore, 0s);
-  pupil.waitUntil([&] { return pupil.sees("Rak 0") && !runtime().http().busy(); }, "the store");
-  pupil.wait(1s);
-}
-
 struct Installation {
   double longestFrame = 0;
   double addedMegabytes = 0;

@@ -1,13 +1,33 @@
+#include <set>
+
 #include "bench.h"
+#include "driver/sample_store.h"
+#include "frame/addresses.h"
+#include "frame/catalogue.h"
 #include "frame/keys.h"
 #include "frame/routes.h"
 #include "frame/screen.h"
+#include "platform/net/sha256.h"
+#include "platform/scene/director.h"
+#include "platform/storage/files.h"
 #include "platform/storage/settings_store.h"
+#include "practice/stage.h"
+#include "support/jpeg_file.h"
 
 namespace lumora::bench {
 namespace {
 
 constexpr Seconds kFrame = Seconds(1) / 60;
+
+/// The pictures that the catalogue of `directory` names for its classes and levels.
+std::vector<std::string> cataloguePictures(const std::filesystem::path& directory) {
+  std::set<std::string> pictures;
+  for (const ClassEntry& entry : readCatalogue(Files(directory, {directory}))) {
+    pictures.insert({entry.button, entry.buttonOn, entry.buttonOff});
+    for (const LevelEntry& level : entry.levels) pictures.insert(level.icon);
+  }
+  return {pictures.begin(), pictures.end()};
+}
 
 void openQuestions(Device& device, Pupil& pupil, int count) {
   test::installSampleData(device, {{count}});
@@ -95,6 +115,88 @@ const Benchmark memory("practice memory", [] {
   };
   const double early = memoryAfter(100);
   report("after 1,000 questions, above that after 100", memoryAfter(1000) - early, 2, "MB");
+});
+
+/// The served question data, whose catalogue's pictures, if `huge`, are each 4096 x 4096 px.
+std::pair<std::string, std::string> servedData(bool huge) {
+  std::string manifest = readFile(test::servedDirectory() / "assets/project.manifest").value();
+  if (!huge) return {manifest, {}};
+  const std::string picture =
+      test::jpegFile(4096, 4096, test::JpegInks::colour, false, [](int y, unsigned char* row) {
+        for (int x = 0; x < 4096 * 3; ++x) row[x] = static_cast<unsigned char>((x / 3 + y) / 32);
+      });
+  const std::string assets = R"("assets": {)";
+  for (const std::string& name : cataloguePictures(test::servedDirectory() / "assets")) {
+    manifest.insert(manifest.find(assets) + assets.size(),
+                    "\"" + name + R"(": {"sha256": ")" + Sha256::of(picture) + R"(", "size": )" +
+                        std::to_string(picture.size()) + "},");
+  }
+  return {manifest, picture};
+}
+
+struct NextLaunch {
+  double peak = 0;
+  double longestFrame = 0;
+};
+
+/// The peak memory at the main menu and in the hub, and the longest frame as the hub opens, on
+/// the launch after the update to `served`, or with the pictures already there, `installed`.
+NextLaunch afterUpdate(bool huge, bool installed) {
+  auto measured = std::make_shared<NextLaunch>();
+  const auto measure = [&] {
+    Device device;
+    Pupil pupil(device);
+    const auto [manifest, picture] = servedData(huge);
+    test::TestServer server(test::servedDirectory() / "assets");
+    const std::vector<std::string> pictures = cataloguePictures(test::servedDirectory() / "assets");
+    if (installed) {
+      for (const std::string& name : pictures) device.install(name, picture);
+    } else if (huge) {
+      for (const std::string& name : pictures) server.put(name, picture);
+      server.put("project.manifest", manifest);
+    }
+    addresses().assetServer = server.url();
+    launch(device, pupil);
+    if (!installed) {
+      pupil.open(routes::classHub, 0s);
+      pupil.waitUntil([&] { return pupil.canTap("Update"); }, "the offer");
+      pupil.wait(1s);
+      pupil.tap("Update");
+      pupil.waitUntil([&] { return !pupil.message().empty(); }, "the update");
+    }
+    addresses().assetServer = "http://127.0.0.1:9/";  // Nothing more to offer.
+    device.stop();
+
+    resetPeakMegabytes();
+    launch(device, pupil);
+    for (int step = 0; step < 8; ++step) {
+      pupil.wait(0.25s);
+      device.draw();
+    }
+    pupil.tap("mainmenu/btn_mulai.png");
+    int after = 0;
+    const double longest = longestFrameUntil(device, [&] {
+      device.draw();
+      return dynamic_cast<const Stage*>(&pupil.screen()) != nullptr &&
+             !runtime().director().isChanging() && ++after > 120;
+    });
+    return std::pair{peakMegabytes(), longest};
+  };
+  const double peak = measuredApart([&] { return measure().first; });
+  const double longest = measuredApart([&] { return measure().second; });
+  return {peak, longest};
+}
+
+const Benchmark hugeCataloguePictures("question data of huge pictures", [] {
+  const NextLaunch shipped = afterUpdate(false, false);
+  const NextLaunch refused = afterUpdate(true, false);
+  const NextLaunch installed = afterUpdate(true, true);
+  report("11 catalogue pictures of 4096 x 4096 px sent, next launch's peak above shipped's",
+         refused.peak - shipped.peak, 24, "MB");
+  report("the same already on the device, menu's and hub's peak above shipped's",
+         installed.peak - shipped.peak, 24, "MB");
+  report("longest frame as the hub opens with them",
+         std::max(refused.longestFrame, installed.longestFrame), 16, "ms");
 });
 
 }  // namespace

@@ -1,25 +1,11 @@
 #include "bench.h"
-#include "frame/catalogue.h"
 #include "frame/routes.h"
 #include "frame/screen.h"
 #include "platform/core/random.h"
 #include "platform/storage/settings_store.h"
-#include "tryout/hasil_xml.h"
 
 namespace lumora::bench {
 namespace {
-
-/// A review of `count` shipped questions, pictures included, of which every third went wrong.
-SceneFactory reviewOf(int count) {
-  const Files& files = runtime().files();
-  const SoalPlist questions = readQuestions(files, readClass(files, 0).level(2).questionFile);
-  HasilXml result;
-  for (int index = 0; index < count; ++index) {
-    const Question question = questions.at(index % questions.size());
-    result.addAnswered(question, question.answers[index % 3 == 0 ? 1 : 0]);
-  }
-  return [document = result.subjectDocument()] { return routes::review(document, ""); };
-}
 
 const Benchmark review("review", [] {
   Device device;

@@ -19,10 +19,6 @@ constexpr const char* kStandIn = "temp.png";
 
 }  // namespace
 
-std::string loadablePicture(const std::string& picture) {
-  return runtime().textures().find(picture) ? picture : kStandIn;
-}
-
 bool canLoadPicture(const std::string& picture) {
   if (const auto downloaded = runtime().textures().downloaded(picture)) {
     return downloaded->claimed.has_value();
@@ -30,15 +26,18 @@ bool canLoadPicture(const std::string& picture) {
   return runtime().textures().find(picture) != nullptr;
 }
 
-Sprite* addPicture(Node& parent, const Placement& placement, const std::string& picture) {
+Sprite* addPicture(Node& parent, const Placement& placement, const std::string& picture,
+                   std::optional<Size> place) {
   // What came from a server is never decoded whole, nor read whole when it is no picture.
   if (runtime().textures().downloaded(picture)) {
     if (auto downloaded = OutsidePicture::downloaded(picture)) {
-      return parent.add<OutsidePicture>(placement, std::move(*downloaded), picture, kStandIn);
+      Size size = downloaded->claimed;
+      if (place) size = size * std::min(1.0F, size.scaleToFit(*place));
+      return parent.add<OutsidePicture>(placement, std::move(*downloaded), picture, kStandIn, size);
     }
     return parent.add<Sprite>(placement, kStandIn);
   }
-  return parent.add<Sprite>(placement, loadablePicture(picture));
+  return parent.add<Sprite>(placement, runtime().textures().find(picture) ? picture : kStandIn);
 }
 
 void readPictureSizesAhead(std::function<std::vector<std::string>()> named) {

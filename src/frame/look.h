@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,14 @@ inline constexpr Color kWood{150, 89, 17};
 inline constexpr TextStyle kButtonText{
     .font = kTitleFont, .size = 48, .outline = {{172, 113, 78}, 5}};
 
+// The most that the screens show of a picture that the catalogue names, in points, which at the
+// scale of 1 are the picture's pixels. Data that names a larger one is refused before it is taken.
+/// A class's button, in the list under the header of the narrowest screen.
+inline constexpr Size kClassPicturePlace{kPortraitDesign.width,
+                                         kPortraitDesign.height - kHeaderHeight - kBannerHeight};
+/// A level's icon, in its box in the report by level.
+inline constexpr Size kLevelIconPlace{176, 175};
+
 /// The screen from the header down to `foot` above its bottom.
 Rect areaUnderHeader(float foot = kBannerHeight);
 
@@ -40,15 +49,16 @@ constexpr float offsetInRow(int index, int count, float step) {
   return step * (static_cast<float>(index) - static_cast<float>(count - 1) / 2);
 }
 
-/// `picture`, which a data file has named, or the stand-in picture when it cannot be loaded.
-std::string loadablePicture(const std::string& picture);
-/// The same without decoding it, which for a downloaded picture could take long.
+/// Whether a picture that a data file names can be shown, without decoding it, which for a
+/// downloaded picture could take long.
 bool canLoadPicture(const std::string& picture);
 
 /// A picture that a data file names, or the stand-in, as a child of `parent`. One that was
-/// downloaded is decoded in the background at the size that it is drawn at, whatever size its file
-/// claims; either is placed and scaled as if it had all the pixels that its file claims.
-Sprite* addPicture(Node& parent, const Placement& placement, const std::string& picture);
+/// downloaded is decoded on the pictures' worker at the size that it is drawn at, whatever size its
+/// file claims, and is never decoded whole; either is placed and scaled as if it had all the
+/// pixels that its file claims, except that a downloaded one larger than `place` is fitted into it.
+Sprite* addPicture(Node& parent, const Placement& placement, const std::string& picture,
+                   std::optional<Size> place = {});
 
 /// Reads on the pictures' worker the headers of the pictures that `named` lists there, so that a
 /// screen that lays out many of them by their sizes finds the sizes known when it is built, and

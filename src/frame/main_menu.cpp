@@ -45,7 +45,8 @@ MainMenu::MainMenu() {
 
 void MainMenu::prepareCataloguePictures() {
   // The class and subject buttons that the hub, the try-outs and the reports open with: decoded
-  // while the menu shows, they hold no frame there.
+  // while the menu shows, they hold no frame there. Of those that were downloaded only the headers
+  // are read, which lay them out; their pixels are decoded where they are drawn.
   std::vector<std::string> pictures;
   try {
     for (const ClassEntry& entry : readCatalogue(runtime().files())) {

@@ -6,6 +6,7 @@
 
 #include "platform/actions/scheduler.h"
 #include "platform/core/event_bus.h"
+#include "platform/core/memory.h"
 #include "platform/core/random.h"
 #include "platform/core/task_pool.h"
 #include "platform/gfx/renderer.h"
@@ -79,7 +80,11 @@ Runtime& runtime() {
 }
 
 Runtime::Runtime(const RuntimeConfig& config, Host& host, Surface& surface)
-    : services_(std::make_unique<Services>(config, host, surface)) {
+    : services_([&] {
+        // Before any service takes a buffer.
+        keepLargeBuffersApart();
+        return std::make_unique<Services>(config, host, surface);
+      }()) {
   current = this;
   letOutsidePostTo(&mainQueue());
 }

@@ -2,6 +2,7 @@
 
 #include "frame/look.h"
 #include "frame/motions.h"
+#include "frame/picture_button.h"
 #include "frame/progress_table.h"
 #include "platform/core/log.h"
 
@@ -39,7 +40,7 @@ ClassList::ClassList(const Catalogue& catalogue, std::function<void(int)> button
       buttonClick_(std::move(buttonClick)),
       coveredFoot_(coveredFoot) {
   setPosition(areaUnderHeader().origin);
-  for (const ClassEntry& entry : catalogue) addButton({loadablePicture(entry.button)});
+  for (const ClassEntry& entry : catalogue) addButton({entry.button});
   arrange();
 }
 
@@ -47,7 +48,7 @@ void ClassList::showWithProgress(const Catalogue& catalogue) {
   content()->removeChildren();
   buttons_.clear();
   for (int stage = 0; const ClassEntry& entry : catalogue) {
-    addButton({loadablePicture(entry.buttonOn), loadablePicture(entry.buttonOff)});
+    addButton({entry.buttonOn, entry.buttonOff});
     addBadge(*buttons_.back(), stage++);
   }
   arrange();
@@ -55,8 +56,8 @@ void ClassList::showWithProgress(const Catalogue& catalogue) {
 
 void ClassList::addButton(ButtonLook look) {
   const int index = static_cast<int>(buttons_.size());
-  buttons_.push_back(
-      content()->add<Button>({}, std::move(look), [this, index] { buttonClick_(index); }));
+  buttons_.push_back(content()->add<PictureButton>(
+      {}, std::move(look), [this, index] { buttonClick_(index); }, kClassPicturePlace));
   popIn(buttons_.back(), listDelay(index / kColumns));
 }
 

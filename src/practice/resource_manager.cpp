@@ -6,9 +6,11 @@
 #include "frame/addresses.h"
 #include "frame/catalogue.h"
 #include "frame/data_error.h"
+#include "frame/look.h"
 #include "frame/writable_owners.h"
 #include "platform/core/event_bus.h"
 #include "platform/core/log.h"
+#include "platform/gfx/image.h"
 #include "platform/runtime.h"
 #include "platform/storage/files.h"
 #include "practice/questions.h"
@@ -26,6 +28,33 @@ std::shared_ptr<const Variant> readFound(const Files& files, const std::string& 
   return readWithinBounds(*path, name);
 }
 
+/// Throws unless each picture that the catalogue and the formula sheet name, where it is found, is
+/// a picture that decoding takes and no larger than the place that shows it. The screens show them
+/// at their own size, so a larger one would cost what no place can show. One that is not there is
+/// stood in for by the screens.
+void checkPictures(const Files& files, const Catalogue& catalogue,
+                   const std::vector<FormulaTopic>& topics) {
+  const auto check = [&](const std::string& picture, Size place) {
+    const auto path = files.fullPath(picture);
+    if (!path) return;
+    FileSource source(path->string());
+    const auto pixels = claimedSize(source);
+    if (!pixels || static_cast<float>(pixels->first) > place.width ||
+        static_cast<float>(pixels->second) > place.height) {
+      throw DataError(picture, "a picture that its place can show");
+    }
+  };
+  for (const ClassEntry& entry : catalogue) {
+    for (const std::string* button : {&entry.button, &entry.buttonOn, &entry.buttonOff}) {
+      check(*button, kClassPicturePlace);
+    }
+    for (const LevelEntry& level : entry.levels) check(level.icon, kLevelIconPlace);
+  }
+  for (const FormulaTopic& topic : topics) {
+    for (const std::string& picture : topic.pictures) check(picture, kFormulaPicturePlace);
+  }
+}
+
 /// Whether the catalogue, every question of every file that it names, and the formula sheet can
 /// be read as the screens read them, and stay within what they can show. A downloaded catalogue
 /// that cannot be read is passed over in favour of the built-in one, and a question that cannot
@@ -33,7 +62,8 @@ std::shared_ptr<const Variant> readFound(const Files& files, const std::string& 
 /// not.
 bool isReadableData(const Files& files) {
   try {
-    for (const ClassEntry& entry : parseCatalogue(*readFound(files, kCatalogueFile))) {
+    const Catalogue catalogue = parseCatalogue(*readFound(files, kCatalogueFile));
+    for (const ClassEntry& entry : catalogue) {
       std::vector<std::string> questionFiles = entry.installedFiles;
       for (const LevelEntry& level : entry.levels) questionFiles.push_back(level.questionFile);
       std::ranges::sort(questionFiles);
@@ -45,7 +75,9 @@ bool isReadableData(const Files& files) {
         readWholeQuestions(*path, file);
       }
     }
-    readFormulaTopics(*readFound(files, kFormulaFile), [](const DataError& error) { throw error; });
+    const auto topics = readFormulaTopics(*readFound(files, kFormulaFile),
+                                          [](const DataError& error) { throw error; });
+    checkPictures(files, catalogue, topics);
     return true;
   } catch (const DataError& error) {
     debugLog("bad data: %s", error.what());

@@ -21,7 +21,7 @@ constexpr float kIconScale = 0.8F;
 
 void label(Button& row, const LevelEntry& subject, int number) {
   auto* icon =
-      row.add<Sprite>({.scale = kIconScale, .name = "icon"}, loadablePicture(subject.icon));
+      addPicture(row, {.scale = kIconScale, .name = "icon"}, subject.icon, kLevelIconPlace);
   icon->setPosition({icon->width() / 2 - kIconJut, row.height() / 2});
   row.add<Label>({.at = MyHelper::ToNormal(kName, row.size())}, subject.subject,
                  TextStyle{.font = kTitleFont, .size = 40})

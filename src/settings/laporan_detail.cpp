@@ -70,7 +70,7 @@ void LaporanDetail::addLevel(const ClassEntry& entry, int level) {
                         Size{kBarSize.width * share, kBarSize.height});
   };
 
-  box->add<Sprite>({.at = kIcon}, loadablePicture(entry.levels[level].icon));
+  addPicture(*box, {.at = kIcon}, entry.levels[level].icon, kLevelIconPlace);
   addText(kName, entry.levels[level].subject, kNameText)->shrinkToWidth(kNameWidth);
   addText(kCount, "Soal Dikerjakan: " + fraction(tally), kText);
   addText(kPercentage, MyHelper::ToString(percent) + "%", kText);

@@ -44,8 +44,8 @@ Node* ReportScreen::addBox(Size size, float offset, float depth) {
 }
 
 Node* ReportScreen::addClass(const ClassEntry& entry, float pictureScale, float depth) {
-  appear(list_->content()->add<Sprite>({.at = inList(kPictureOffset, depth), .scale = pictureScale},
-                                       loadablePicture(entry.button)));
+  appear(addPicture(*list_->content(), {.at = inList(kPictureOffset, depth), .scale = pictureScale},
+                    entry.button, kClassPicturePlace));
   return addBox(kSummaryBox, kSummaryOffset, depth);
 }
 

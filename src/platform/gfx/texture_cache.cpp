@@ -24,6 +24,7 @@ std::size_t bytesOf(const Texture& texture) {
 TextureCache::TextureCache(Files& files) : files_(files) {
   files.onInvalidatedAll(Owner::process(), [this](const Files::SharedNames& names) {
     // A cache holds a few hundred pictures, and one invalidation may name thousands of files.
+    ++fileChanges_;
     std::erase_if(entries_, [&](const auto& entry) {
       return std::ranges::binary_search(*names, entry.first);
     });
@@ -38,10 +39,7 @@ TexturePtr TextureCache::find(const std::string& path) {
     return cached->second.texture;
   }
 
-  // The header tells at once whether the file is a picture that can be shown, however large it
-  // is, and a file that is none is remembered as such until it changes.
-  const auto bytes = claimedSize(path) ? files_.read(path) : std::nullopt;
-  auto image = bytes ? decodeImage(*bytes) : std::nullopt;
+  auto image = decodeShipped(path);
   if (!image) {
     entries_[path] = {nullptr, ++uses_};
     return nullptr;
@@ -50,6 +48,14 @@ TexturePtr TextureCache::find(const std::string& path) {
   auto texture = std::make_shared<Texture>(std::move(*image));
   keep(path, texture);
   return texture;
+}
+
+std::optional<Image> TextureCache::decodeShipped(const std::string& path) const {
+  // What came from a server is decoded only as an OutsidePicture, at the size it is shown at, and
+  // never whole: a name that a download shadows is drawn here as the app ships it.
+  const auto file = files_.builtInPath(path);
+  const auto bytes = file ? readFile(*file) : std::nullopt;
+  return bytes ? decodeImage(*bytes) : std::nullopt;
 }
 
 void TextureCache::keep(const std::string& path, TexturePtr texture) {
@@ -68,12 +74,15 @@ void TextureCache::prepare(TaskPool& worker, std::vector<std::string> paths, Own
       Owner::process(),
       [this, decoded, paths = std::move(paths)] {
         for (const std::string& path : paths) {
-          const auto bytes = claimedSize(path) ? files_.read(path) : std::nullopt;
-          decoded->emplace_back(path, bytes ? decodeImage(*bytes) : std::nullopt);
+          // A downloaded picture is decoded where it is drawn; its header lays it out.
+          if (downloaded(path)) continue;
+          decoded->emplace_back(path, decodeShipped(path));
         }
       },
-      [this, decoded, owner = std::move(owner), ready = std::move(ready)] {
-        for (auto& [path, image] : *decoded) {
+      [this, decoded, changesBefore = fileChanges_, owner = std::move(owner),
+       ready = std::move(ready)] {
+        // Pixels read before a file changed are not those that its name now stands for.
+        for (auto& [path, image] : changesBefore == fileChanges_ ? *decoded : Decoded()) {
           if (entries_.contains(path)) continue;
           if (image) {
             keep(path, std::make_shared<Texture>(std::move(*image)));
@@ -121,6 +130,7 @@ void TextureCache::forgetHeaders(const std::function<bool(const std::string&)>& 
 }
 
 void TextureCache::forget(const std::string& path) {
+  ++fileChanges_;
   entries_.erase(path);
   forgetHeaders([&](const std::string& known) { return known == path; });
 }

@@ -23,15 +23,17 @@ class TextureCache {
  public:
   explicit TextureCache(Files& files);
 
-  /// A picture that a data file names; null when it cannot be loaded.
+  /// A picture as the app ships it, whatever a download has put in its place; null when it cannot
+  /// be loaded. One that came from a server is shown as an OutsidePicture.
   TexturePtr find(const std::string& path);
 
   /// A picture that ships with the app. A missing one is reported and drawn as nothing.
   TexturePtr builtIn(const std::string& path);
 
-  /// Decodes on `worker` those of `paths` that are not at hand, and then calls `ready` on the main
-  /// thread if `owner` is still alive, so that a screen built after it takes no time to decode its
-  /// pictures. They are kept as the ones used last.
+  /// Decodes on `worker` those of `paths` that ship with the app and are not at hand, and reads the
+  /// headers of those that were downloaded, and then calls `ready` on the main thread if `owner` is
+  /// still alive, so that a screen built after it takes no time to decode or lay out its pictures.
+  /// They are kept as the ones used last, unless a file changed meanwhile.
   void prepare(TaskPool& worker, std::vector<std::string> paths, Owner owner,
                std::function<void()> ready);
 
@@ -59,10 +61,14 @@ class TextureCache {
 
   void trim();
   void keep(const std::string& path, TexturePtr texture);
+  std::optional<Image> decodeShipped(const std::string& path) const;
 
   Files& files_;
   std::unordered_map<std::string, Entry> entries_;
   std::uint64_t uses_ = 0;
+  /// How many times files have changed under the pictures, so that a decoding ahead that a change
+  /// overtook is not kept.
+  std::uint64_t fileChanges_ = 0;
 
   std::mutex sizesMutex_;
   struct Header {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/core/memory.h"
+#include "platform/core/task_pool.h"
 #include "platform/gfx/draw_list.h"
 #include "platform/runtime.h"
 #include "platform/scene/view.h"
@@ -20,6 +22,9 @@ bool isLandscape(Size size) {
   return size.width > size.height;
 }
 
+/// Less is not worth the time that taking it again costs.
+constexpr std::size_t kSpareAfterAScene = 8U << 20U;
+
 }  // namespace
 
 Scene::Scene() : Node(runtime().view().visibleSize()) {}
@@ -36,7 +41,7 @@ void Director::replaceScene(SceneFactory next, Transition transition, std::funct
 
 void Director::endFrame(Seconds dt) {
   transitionTime_ += dt;
-  if (transitionTime_ + kTimeSlack >= transition_.duration) outgoing_.reset();
+  if (transitionTime_ + kTimeSlack >= transition_.duration) releaseOutgoing();
   removed_.clear();
 
   if (request_ && (!request_->ready || request_->ready())) {
@@ -44,7 +49,7 @@ void Director::endFrame(Seconds dt) {
     transition_ = request.transition;
     transitionTime_ = {};
     outgoing_ = std::move(scene_);
-    if (transition_.duration <= Seconds::zero()) outgoing_.reset();
+    if (transition_.duration <= Seconds::zero()) releaseOutgoing();
     scene_ = request.next();
     ++sceneNumber_;
     // A scene that asks for another while it is being built never runs.
@@ -63,6 +68,15 @@ void Director::endFrame(Seconds dt) {
 
 void Director::whenPictureLies(Size shape, std::function<void()> then) {
   untilPictureLies_.emplace_back(isLandscape(shape), std::move(then));
+}
+
+void Director::releaseOutgoing() {
+  if (!outgoing_) return;
+  outgoing_.reset();
+  // What a game, the store or a review took would stay resident otherwise. It is counted and given
+  // back on a worker, as the next screen is built.
+  runtime().tasks().run(
+      Owner::process(), [] { returnSpareMemoryBeyond(kSpareAfterAScene); }, [] {});
 }
 
 void Director::pressUnheardKeys() {

@@ -68,6 +68,8 @@ class Director {
 
   Node* inputRoot();
   void pressUnheardKeys();
+  /// Lets the scene that was left go, and what it took with it.
+  void releaseOutgoing();
   float progress() const;
   void recordTransition(DrawList& list);
 

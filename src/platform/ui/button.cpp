@@ -10,17 +10,16 @@ std::vector<std::string> ButtonLook::pictures() const {
   return named;
 }
 
-namespace {
-
-Color darker(Color color) {
+Color Button::darker(Color color) {
   const auto dim = [](std::uint8_t channel) { return static_cast<std::uint8_t>(channel * 7 / 8); };
   return {dim(color.red), dim(color.green), dim(color.blue)};
 }
 
-}  // namespace
-
 Button::Button(ButtonLook look, std::function<void()> onClick)
     : Sprite(look.normal), look_(std::move(look)), onClick_(std::move(onClick)) {}
+
+Button::Button(ButtonLook look, std::function<void()> onClick, std::shared_ptr<Texture> face)
+    : Sprite(std::move(face), look.normal), look_(std::move(look)), onClick_(std::move(onClick)) {}
 
 void Button::setLook(ButtonLook look) {
   look_ = std::move(look);
@@ -58,7 +57,7 @@ void Button::onTouch(const Touch& touch) {
 
 void Button::showState() {
   const std::string& wanted = !enabled() ? look_.disabled : pressed_ ? look_.pressed : look_.normal;
-  setPicture(wanted.empty() ? look_.normal : wanted);
+  showPicture(wanted.empty() ? look_.normal : wanted);
 }
 
 void Button::draw(const Brush& brush) {

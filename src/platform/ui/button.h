@@ -37,7 +37,15 @@ class Button : public Sprite {
   void onTouch(const Touch& touch) override;
 
  protected:
+  /// A button that shows `face` rather than the pictures of `look`, which its children may show.
+  Button(ButtonLook look, std::function<void()> onClick, std::shared_ptr<Texture> face);
+
   void draw(const Brush& brush) override;
+  /// Shows the picture of `look` that the state calls for.
+  virtual void showPicture(const std::string& picture) { setPicture(picture); }
+  bool isPressed() const { return pressed_; }
+  /// How a button without a pressed picture looks while it is pressed.
+  static Color darker(Color color);
 
  private:
   void showState();

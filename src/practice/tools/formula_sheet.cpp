@@ -3,7 +3,6 @@
 #include "frame/data_error.h"
 #include "frame/look.h"
 #include "platform/core/log.h"
-#include "platform/gfx/texture_cache.h"
 #include "platform/runtime.h"
 #include "platform/storage/files.h"
 #include "platform/ui/button.h"
@@ -13,6 +12,8 @@ namespace lumora {
 namespace {
 
 constexpr float kButtonsTop = 282;
+static_assert(kFormulaPicturePlace ==
+              Size{kPortraitDesign.width, kPortraitDesign.height - kHeaderHeight - kButtonsTop});
 constexpr float kButtonHeight = 72;
 constexpr float kButtonMargin = 1;
 constexpr float kBelowLastPicture = 72;
@@ -74,9 +75,10 @@ void FormulaSheet::tombolRumusClick(std::size_t topic) {
   float y = kBelowLastPicture;
   const std::vector<std::string>& pictures = topics_[topic].pictures;
   for (const std::string& picture : std::vector(pictures.rbegin(), pictures.rend())) {
-    if (!runtime().textures().find(picture)) continue;
+    if (!canLoadPicture(picture)) continue;
     const Placement place{.at = Vec2{width() / 2, y}, .anchor = anchor::kBottom};
-    y += list_->content()->add<Sprite>(place, picture)->height() + kPictureGap;
+    y +=
+        addPicture(*list_->content(), place, picture, kFormulaPicturePlace)->height() + kPictureGap;
   }
   list_->setContentSize({width(), y});
   list_->jumpTo(0);

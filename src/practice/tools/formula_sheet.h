@@ -11,6 +11,10 @@ class ScrollView;
 class Variant;
 
 inline constexpr const char* kFormulaFile = "rumus.plist";
+/// The most of a formula's picture that its list shows at once on the narrowest screen, in points,
+/// which at the scale of 1 are the picture's pixels. A sheet that names a larger one is refused
+/// before it is taken.
+inline constexpr Size kFormulaPicturePlace{768, 870};
 
 struct FormulaTopic {
   std::string name;

@@ -1,10 +1,18 @@
+#include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "driver/sample_store.h"
 #include "frame/catalogue.h"
 #include "frame/entry_points.h"
 #include "frame/keys.h"
 #include "frame/main_menu.h"
 #include "frame/routes.h"
 #include "frame/splash.h"
+#include "platform/gfx/image.h"
 #include "play/app_test.h"
+#include "tryout/hasil_xml.h"
 
 namespace lumora::test {
 namespace {
@@ -146,6 +154,52 @@ TEST_F(Menu, BothExitButtonsEndTheAppAndOnlyOneAsksForARating) {
     EXPECT_THAT(device.host.calls, Contains("ShowRateReview()").Times(ratings));
   }
 }
+
+// The sanitizers bring allocators of their own.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+TEST_F(Menu, WhatAGameTheStoreOrAReviewTookIsGivenBackOnceItIsLeft) {
+  const auto resident = [] {
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return static_cast<double>(pages) * static_cast<double>(getpagesize()) / (1 << 20);
+  };
+  SampleStore store;
+  store.stock(12, {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}});
+  const auto reviewOfAClass = [] {
+    HasilXml result;
+    const SoalPlist questions =
+        readQuestions(runtime().files(), readClass(runtime().files(), 0).level(2).questionFile);
+    for (int index = 0; index < questions.size(); ++index) {
+      result.addAnswered(questions.at(index), questions.at(index).answers[0]);
+    }
+    return routes::review(result.subjectDocument(), "");
+  };
+  const std::pair<const char*, SceneFactory> visits[] = {{"basketball", routes::basketball},
+                                                         {"soccer", routes::soccer},
+                                                         {"the store", routes::packetStore},
+                                                         {"a review", reviewOfAClass}};
+  launch();
+  for (const auto& [what, route] : visits) {
+    pupil.open(route, 0s);
+    pupil.waitForNetwork(1s);
+    for (int swipe = 0; swipe < 4; ++swipe) {
+      pupil.drag({384, 1000}, {384, 300}, 0.3s, 0.2s);
+      device.draw();
+    }
+    pupil.open(routes::mainMenu);
+    device.draw();
+    // What the C library would still give back is what the app kept for nothing.
+    const double kept = resident();
+    malloc_trim(0);
+    EXPECT_LT(kept - resident(), 8) << what;
+  }
+
+  // A buffer of a picture's size, after larger ones have come and gone, lies apart from the heap.
+  const std::size_t mapped = mallinfo2().hblkhd;
+  const auto picture = std::make_unique<Pixel[]>(512 * 512);
+  EXPECT_GE(mallinfo2().hblkhd, mapped + 512 * 512 * sizeof(Pixel));
+}
+#endif
 
 TEST_F(Menu, TheTitleStandsStillOnlyAfterTheSettings) {
   launch();

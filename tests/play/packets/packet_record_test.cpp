@@ -146,16 +146,13 @@ TEST_F(Record, AManifestKeptElsewhereThanUnderItsNameIsTheRecordsFromTheStart) {
   EXPECT_THAT(present(), IsEmpty());
 }
 
-/// Each story is cut by a kill at each of its steps in turn, and the app is then started again.
-TEST_F(Record, AfterAKillAtAnyStepOfASwitchOrADeletionTheFilesAreThoseRecorded) {
-  const std::vector<std::pair<std::string, std::function<void()>>> stories{
-      {"installation", [] { downloads::install(SampleStore::manifest(2)); }},
-      {"update", [] { downloads::update(SampleStore::packet(0)); }},
-      {"deletion", [] { downloads::uninstall({SampleStore::packet(0)}); }},
-  };
-  for (const auto& [name, story] : stories) {
+/// Each story is cut by a kill at each of its steps in turn, and the app is then started again. A
+/// test of its own for each story, as each takes a while.
+class KilledRecord : public Record {
+ protected:
+  void expectTheFilesRecordedAfterAKillAtAnyStepOf(const std::function<void()>& story) {
     for (int step = 0;; ++step) {
-      SCOPED_TRACE(name + " cut at step " + std::to_string(step));
+      SCOPED_TRACE("cut at step " + std::to_string(step));
       device.wipe();
       launch();
       publish("1", {"a.png", "b.png"});
@@ -184,6 +181,19 @@ TEST_F(Record, AfterAKillAtAnyStepOfASwitchOrADeletionTheFilesAreThoseRecorded) 
       }
     }
   }
+};
+
+TEST_F(KilledRecord, AfterAKillAtAnyStepOfAnInstallationTheFilesAreThoseRecorded) {
+  expectTheFilesRecordedAfterAKillAtAnyStepOf([] { downloads::install(SampleStore::manifest(2)); });
+}
+
+TEST_F(KilledRecord, AfterAKillAtAnyStepOfAnUpdateTheFilesAreThoseRecorded) {
+  expectTheFilesRecordedAfterAKillAtAnyStepOf([] { downloads::update(SampleStore::packet(0)); });
+}
+
+TEST_F(KilledRecord, AfterAKillAtAnyStepOfADeletionTheFilesAreThoseRecorded) {
+  expectTheFilesRecordedAfterAKillAtAnyStepOf(
+      [] { downloads::uninstall({SampleStore::packet(0)}); });
 }
 
 }  // namespace

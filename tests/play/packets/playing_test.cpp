@@ -98,42 +98,45 @@ TEST_F(PlayingAPacket, EachTryOutGetsACardWithItsTrueCountAndItsOwnReview) {
   });
 }
 
-TEST_F(PlayingAPacket, ItsPicturesCostWhatTheyCoverInTheWindowWhereverTheyAreShown) {
-  const std::string question = "paket/0/gambar/soal.png";
-  const std::string answer = "paket/0/gambar/jawaban.png";
-  Image huge(4096, 4096);
-  std::ranges::fill(huge.pixels, Pixel{200, 60, 40, 255});
-  const std::string picture = encodePng(huge);
-  const VariantList questions{
-      VariantMap{{"pertanyaan", "Soal nomor 1"},
-                 {"image", question},
-                 {"jawaban_benar", VariantMap{{"teks", "Benar"}, {"image", answer}}},
-                 {"jawaban", VariantList{VariantMap{{"teks", "Salah 1"}}}}}};
-  // Every picture that is drawn keeps the pixels that it covers in the window, however many its
-  // file has, and none keeps more.
-  const auto expectDrawnSize = [&](const std::string& path, std::size_t count) {
-    device.draw();
-    pupil.wait(0.1s);
-    const float pixels = device.shape.frame.height / runtime().view().visibleSize().height;
-    const auto shown = pupil.findAll(path);
-    ASSERT_EQ(shown.size(), count) << path;
-    for (const Node* node : shown) {
-      const Size drawn = node->bounds().size * pixels;
-      const Size kept = dynamic_cast<const Sprite&>(*node).texture()->size();
-      EXPECT_LE(kept.width, std::ceil(drawn.width)) << path;
-      EXPECT_LE(kept.height, std::ceil(drawn.height)) << path;
-    }
-    const Size first = shown.front()->bounds().size * pixels;
-    EXPECT_NEAR(dynamic_cast<const Sprite&>(*shown.front()).texture()->width(), first.width, 1)
-        << path;
-  };
+/// Every picture that is drawn keeps the pixels that it covers in the window, however many its file
+/// has, and none keeps more. A test for each shape, as each takes a while.
+class PacketPictures : public PlayingAPacket {
+ protected:
+  void expectEachToCostWhatItCoversAt(const Shape& shape) {
+    const std::string question = "paket/0/gambar/soal.png";
+    const std::string answer = "paket/0/gambar/jawaban.png";
+    // Twice as wide as the widest place shows it at the most pixels to the point, the card's 600
+    // points at 1.6 pixels each, and so every place keeps far fewer pixels than the file has.
+    Image huge(2048, 2048);
+    std::ranges::fill(huge.pixels, Pixel{200, 60, 40, 255});
+    const std::string picture = encodePng(huge);
+    const VariantList questions{
+        VariantMap{{"pertanyaan", "Soal nomor 1"},
+                   {"image", question},
+                   {"jawaban_benar", VariantMap{{"teks", "Benar"}, {"image", answer}}},
+                   {"jawaban", VariantList{VariantMap{{"teks", "Salah 1"}}}}}};
+    const auto expectDrawnSize = [&](const std::string& path, std::size_t count) {
+      device.draw();
+      pupil.wait(0.1s);
+      const float pixels = device.shape.frame.height / runtime().view().visibleSize().height;
+      const auto shown = pupil.findAll(path);
+      ASSERT_EQ(shown.size(), count) << path;
+      for (const Node* node : shown) {
+        const Size drawn = node->bounds().size * pixels;
+        const Size kept = dynamic_cast<const Sprite&>(*node).texture()->size();
+        EXPECT_LE(kept.width, std::ceil(drawn.width)) << path;
+        EXPECT_LE(kept.height, std::ceil(drawn.height)) << path;
+      }
+      const Size first = shown.front()->bounds().size * pixels;
+      EXPECT_NEAR(dynamic_cast<const Sprite&>(*shown.front()).texture()->width(), first.width, 1)
+          << path;
+    };
 
-  // At the design's size and at more pixels to the point.
-  for (const Shape& shape : {kDesignShape, kWideShape}) {
-    SCOPED_TRACE(shape.suffix);
-    device.wipe();
-    device.shape = shape;
-    SetUp();
+    if (shape.frame != device.shape.frame) {
+      device.wipe();
+      device.shape = shape;
+      SetUp();
+    }
     store.publish(0, "1", {question, answer}, questions);
     for (const std::string& file : {SampleStore::icon(0), question, answer}) {
       store.put(file, picture);
@@ -162,6 +165,14 @@ TEST_F(PlayingAPacket, ItsPicturesCostWhatTheyCoverInTheWindowWhereverTheyAreSho
     expectDrawnSize(answer, 1);
     pupil.picture("packets/pictures-review");
   }
+};
+
+TEST_F(PacketPictures, ItsPicturesCostWhatTheyCoverInTheWindowWhereverTheyAreShown) {
+  expectEachToCostWhatItCoversAt(kDesignShape);
+}
+
+TEST_F(PacketPictures, ItsPicturesCostWhatTheyCoverAtMorePixelsToThePoint) {
+  expectEachToCostWhatItCoversAt(kWideShape);
 }
 
 TEST_F(PlayingAPacket, AProgressiveJpegTooLargeToHoldWhileDecodedIsStoodIn) {

@@ -380,10 +380,16 @@ TEST_F(Store, AnIconCostsWhatItShowsAndIsLetGoFarOutOfView) {
   std::vector<int> all(kPackets);
   std::iota(all.begin(), all.end(), 0);
   store.stock(kPackets, {all});
-  Image huge(4096, 4096);
-  std::ranges::fill(huge.pixels, Pixel{200, 60, 40, 255});
-  const std::string picture = encodePng(huge);
-  for (int number = 0; number < kPackets; ++number) store.put(SampleStore::icon(number), picture);
+  // The first as large as a header may claim; the others larger than any place that shows them,
+  // which is what makes them cost what they cover, and cheaper to decode.
+  const auto picture = [](int side) {
+    Image image(side, side);
+    std::ranges::fill(image.pixels, Pixel{200, 60, 40, 255});
+    return encodePng(image);
+  };
+  store.put(SampleStore::icon(0), picture(4096));
+  const std::string large = picture(512);
+  for (int number = 1; number < kPackets; ++number) store.put(SampleStore::icon(number), large);
   const auto iconOf = [&](const std::string& name) -> const Texture* {
     for (const auto& child : pupil.find(name).parent()->children()) {
       if (const auto* place = dynamic_cast<const StoreIcon*>(child.get())) {

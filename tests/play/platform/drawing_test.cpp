@@ -1,6 +1,7 @@
 #include "frame/backdrop.h"
 #include "frame/look.h"
 #include "frame/my_helper.h"
+#include "platform/core/task_pool.h"
 #include "platform/gfx/texture_cache.h"
 #include "platform/scene/canvas.h"
 #include "platform/scene/color_layer.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/progress.h"
 #include "platform/ui/scroll_view.h"
 #include "play/platform/empty_scene_test.h"
+#include "support/temporary_directory.h"
 
 namespace lumora::test {
 namespace {
@@ -19,6 +21,16 @@ constexpr Pixel kNothing{0, 0, 0, 255};
 
 class Drawing : public EmptySceneTest {
  protected:
+  void SetUp() override {
+    device.assetRoots.insert(device.assetRoots.begin(), shipped.path());
+    EmptySceneTest::SetUp();
+  }
+
+  /// Puts a file among those that ship with the app.
+  void ship(const std::string& relative, std::string_view content) const {
+    ASSERT_TRUE(writeFileAtomically(shipped.path() / relative, content));
+  }
+
   /// Red above, blue below.
   static Image flag(int side) {
     Image image(side, side);
@@ -28,6 +40,8 @@ class Drawing : public EmptySceneTest {
   static TexturePtr flagTexture() { return std::make_shared<Texture>(flag(100)); }
 
   static Pixel pixelAt(int x, int y) { return runtime().drawToImage().at(x, 1279 - y); }
+
+  TemporaryDirectory shipped;
 };
 
 TEST_F(Drawing, PicturesStandUprightAndTurnClockwise) {
@@ -69,7 +83,7 @@ TEST_F(Drawing, ARingFillsClockwiseFromTheTop) {
   EXPECT_EQ(pixelAt(90, 140), kNothing);
 }
 
-TEST_F(Drawing, BrokenAndAbsurdPicturesAreRefusedAndDownloadsReplaceCachedOnes) {
+TEST_F(Drawing, BrokenAndAbsurdPicturesAreRefusedAndDownloadsAreNeverDecodedWhole) {
   const std::string png = encodePng(flag(10));
   std::string absurd = png;
   absurd.replace(16, 4, std::string("\0\1\0\0", 4));
@@ -81,12 +95,45 @@ TEST_F(Drawing, BrokenAndAbsurdPicturesAreRefusedAndDownloadsReplaceCachedOnes) 
   device.install("unduhan.png", "bukan gambar");
   EXPECT_FALSE(cache.downloaded("unduhan.png")->claimed);
   device.install("unduhan.png", png);
-  EXPECT_EQ(cache.find("unduhan.png")->width(), 10);
+  // The size that lays a picture out, which its header alone tells, is read again once it changes.
+  EXPECT_EQ(cache.claimedSize("unduhan.png"), Size(10, 10));
   device.install("unduhan.png", encodePng(flag(20)));
-  EXPECT_EQ(cache.find("unduhan.png")->width(), 20);
-  // The size that lays a picture out, which its header alone tells, is read again too.
   EXPECT_EQ(cache.claimedSize("unduhan.png"), Size(20, 20));
   EXPECT_EQ(cache.downloaded("unduhan.png")->claimed, Size(20, 20));
+
+  // The cache decodes only what ships with the app, even where a download shadows it, and leaves
+  // the download to be decoded at the size that it is drawn at.
+  EXPECT_FALSE(cache.find("unduhan.png"));
+  const Size shippedIcon = cache.find("icon.png")->size();
+  device.install("icon.png", png);
+  EXPECT_EQ(cache.find("icon.png")->size(), shippedIcon);
+  EXPECT_EQ(cache.claimedSize("icon.png"), Size(10, 10));
+  bool ready = false;
+  cache.prepare(runtime().pictureTasks(), {"unduhan.png", "icon.png"}, Owner::process(),
+                [&] { ready = true; });
+  pupil.waitUntil([&] { return ready; }, "the decoding ahead");
+  EXPECT_FALSE(cache.find("unduhan.png"));
+  EXPECT_EQ(cache.find("icon.png")->size(), shippedIcon);
+}
+
+TEST_F(Drawing, ADecodingAheadThatAFileChangeOvertookIsNotKept) {
+  TextureCache& cache = runtime().textures();
+  for (const bool forgotten : {false, true}) {
+    ship("berubah.png", encodePng(flag(10)));
+    runtime().files().invalidate("berubah.png");
+    bool ready = false;
+    cache.prepare(runtime().pictureTasks(), {"berubah.png"}, Owner::process(),
+                  [&] { ready = true; });
+    runtime().pictureTasks().waitUntilIdle();  // Decoded; what it found is not yet kept.
+    ship("berubah.png", encodePng(flag(20)));
+    if (forgotten) {
+      cache.forget("berubah.png");
+    } else {
+      runtime().files().invalidate("berubah.png");
+    }
+    pupil.waitUntil([&] { return ready; }, "the decoding ahead");
+    EXPECT_EQ(cache.find("berubah.png")->width(), 20) << forgotten;
+  }
 }
 
 TEST_F(Drawing, APictureIsDecodedAtTheSizeItIsShownAt) {
@@ -168,7 +215,7 @@ TEST_F(Drawing, TheBackgroundDriftsByWholePixelsAndOnlyThenIsDrawn) {
 }
 
 TEST_F(Drawing, SparePicturesAsLargeAsTheScreenStayCachedButLargerOnesDoNot) {
-  device.install("besar.png", encodePng(Image(1600, 1600)));
+  ship("besar.png", encodePng(Image(1600, 1600)));
   TextureCache& cache = runtime().textures();
   const auto versionOf = [&](const char* picture) { return cache.find(picture)->version(); };
   const std::uint64_t portrait = versionOf("flappy/bg1a.png");

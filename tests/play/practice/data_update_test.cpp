@@ -3,20 +3,27 @@
 #include "driver/sample_store.h"
 #include "frame/addresses.h"
 #include "frame/keys.h"
+#include "frame/look.h"
 #include "frame/main_menu.h"
 #include "frame/progress_table.h"
 #include "frame/routes.h"
 #include "packets/packet_downloads.h"
 #include "packets/packet_registry.h"
+#include "platform/gfx/texture.h"
 #include "platform/net/sha256.h"
 #include "platform/scene/director.h"
+#include "platform/scene/outside_picture.h"
+#include "platform/scene/view.h"
 #include "platform/storage/files.h"
 #include "platform/storage/property_list.h"
 #include "platform/text/label.h"
+#include "platform/ui/button.h"
 #include "platform/ui/scroll_view.h"
 #include "play/app_test.h"
 #include "practice/level.h"
+#include "practice/tools/formula_sheet.h"
 #include "practice/update_offer.h"
+#include "support/jpeg_file.h"
 #include "support/network_fixture.h"
 #include "support/thread_time.h"
 
@@ -100,6 +107,44 @@ class DataUpdate : public AppTest {
       server.put(file, content);
     }
     server.put("project.manifest", manifest);
+  }
+
+  /// Serves `content` as `file`, whether the manifest lists it or not.
+  void serveAs(const std::string& file, const std::string& content) {
+    if (served("project.manifest").find('"' + file + '"') != std::string::npos) {
+      serveInstead(file, content);
+    } else {
+      serveBeside({{file, content}});
+    }
+  }
+
+  /// A baseline JPEG of one colour.
+  static std::string jpeg(int width, int height) {
+    return jpegFile(width, height, JpegInks::colour, false,
+                    [&](int, unsigned char* row) { std::fill_n(row, width * 3, 90); });
+  }
+
+  /// Every node that shows `picture` takes no more room than `place`, and one that came from a
+  /// server holds no more pixels than it covers in the window.
+  void expectShownWithin(const std::string& picture, Size place) {
+    device.draw();
+    pupil.wait(0.5s);
+    const float pixels = device.shape.frame.height / runtime().view().visibleSize().height;
+    const auto shown = pupil.findAll(picture);
+    ASSERT_FALSE(shown.empty()) << picture;
+    for (const Node* node : shown) {
+      const Rect covered = node->toScreen()(node->box());
+      const Size room = node->bounds().size;
+      EXPECT_LE(room.width, place.width) << picture;
+      EXPECT_LE(room.height, place.height) << picture;
+      if (dynamic_cast<const Button*>(node) != nullptr) continue;
+      const auto* decoded = dynamic_cast<const OutsidePicture*>(node);
+      ASSERT_NE(decoded, nullptr) << picture << " is decoded whole";
+      EXPECT_TRUE(decoded->hasPixels()) << picture;
+      EXPECT_LE(decoded->texture()->width(), std::ceil(covered.size.width * pixels) + 1) << picture;
+      EXPECT_LE(decoded->texture()->height(), std::ceil(covered.size.height * pixels) + 1)
+          << picture;
+    }
   }
 
   std::optional<std::string> localManifest() const {
@@ -325,6 +370,10 @@ TEST_F(DataUpdate, DataThatCannotBeReadFailsTheUpdateAndIsOfferedAgain) {
     });
   };
   const std::string fullList = served(questionFile);
+  const std::string button = "stage/paket1.png";
+  const std::string pressed = "stage/paket1_2.png";
+  const std::string icon = "level/ic_bahasa.png";
+  const std::string formula = "soal/rumus/bilangan-1.png";
   const std::pair<std::string, std::string> cases[] = {
       {catalogueFile, served(catalogueFile).substr(0, 3000)},
       {catalogueFile, toPropertyList(withoutKey)},
@@ -345,11 +394,22 @@ TEST_F(DataUpdate, DataThatCannotBeReadFailsTheUpdateAndIsOfferedAgain) {
       {questionFile, withQuestion("pertanyaan", std::string(1001, 'x'))},
       {questionFile, "<plist><array>" + repeated("<true/>", 129'025) + "</array></plist>"},
       {questionFile, fullList.substr(0, fullList.rfind("</array>")) + std::string(4'200'000, ' ') +
-                         "</array></plist>"}};
+                         "</array></plist>"},
+      // A picture of the served catalogue's first class, or a formula, that is larger than the
+      // place that shows it, or that is no picture.
+      {button, jpeg(4096, 4096)},
+      {button, jpeg(kClassPicturePlace.width + 1, 100)},
+      {pressed, jpeg(100, kClassPicturePlace.height + 1)},
+      {icon, jpeg(kLevelIconPlace.width + 1, 100)},
+      {icon, jpeg(100, kLevelIconPlace.height + 1)},
+      {formula, jpeg(kFormulaPicturePlace.width + 1, 100)},
+      {formula, jpeg(100, kFormulaPicturePlace.height + 1)},
+      {button, "bukan gambar"},
+      {icon, served(formula).substr(0, 20)}};
   launch();
   const size_t shipped = catalogue().size();
   for (const auto& [file, content] : cases) {
-    serveInstead(file, content);
+    serveAs(file, content);
     openHub();
     pupil.tap("Update");
     pupil.waitForNetwork(1.5s);
@@ -360,11 +420,85 @@ TEST_F(DataUpdate, DataThatCannotBeReadFailsTheUpdateAndIsOfferedAgain) {
     EXPECT_TRUE(pupil.canTap(kClose));
     EXPECT_EQ(catalogue().size(), shipped);
     EXPECT_EQ(localManifest(), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(device.writablePath() / file)) << file;
     EXPECT_EQ(MyHelper::data_score.size(), shipped);
-    server.put(file, served(file));  // So that the next case fails for its own reason alone.
+    // So that the next case fails for its own reason alone.
+    if (const auto before = readFile(servedDirectory() / "assets" / file)) {
+      server.put(file, *before);
+    }
   }
   openHub();
   EXPECT_TRUE(pupil.canTap("Update"));
+}
+
+TEST_F(DataUpdate, PicturesAsLargeAsTheirPlacesAreTakenAndShownAsAnyFromAServer) {
+  const std::string button = "stage/paket1.png";
+  const std::string icon = "level/ic_bahasa.png";
+  launch();
+  const std::map<std::string, std::string> largest{
+      {button, jpeg(kClassPicturePlace.width, kClassPicturePlace.height)},
+      {icon, jpeg(kLevelIconPlace.width, kLevelIconPlace.height)}};
+  serveBeside(largest);
+  openHub();
+  pupil.tap("Update");
+  pupil.waitForNetwork(1.5s);
+  EXPECT_EQ(pupil.message(), "Update Berhasil: Data soal telah diupdate!");
+  backAndWait();
+  pupil.tap(kClose);
+  pupil.wait(2s);
+  expectShownWithin(button, kClassPicturePlace);
+  pupil.picture("update/largest-pictures");
+  pupil.tap(button);
+  pupil.waitFor<Level>();
+  expectShownWithin(icon, kLevelIconPlace);
+}
+
+TEST_F(DataUpdate, ThePicturesThatCameWithTheDataCostOnEveryScreenOnlyWhatTheirPlacesShow) {
+  // As an earlier version could have taken them: every class and level picture, and a formula,
+  // 4096 pixels on a side.
+  const std::string huge = jpeg(4096, 4096);
+  std::set<std::string> pictures;
+  for (const ClassEntry& entry : readCatalogue(Files(device.writablePath(), device.assetRoots))) {
+    pictures.insert({entry.button, entry.buttonOn, entry.buttonOff});
+    for (const LevelEntry& level : entry.levels) pictures.insert(level.icon);
+  }
+  const std::string formula = "soal/rumus/bilangan-1.png";
+  for (const std::string& picture : pictures) device.install(picture, huge);
+  device.install(formula, huge);
+  const ClassEntry first = readClass(Files(device.writablePath(), device.assetRoots), 0);
+
+  launch();
+  openHub();
+  backAndWait();  // The update that the server offers.
+  expectShownWithin(first.button, kClassPicturePlace);
+  pupil.picture("update/huge-hub");
+  MyHelper::stage = 0;
+  pupil.open(routes::levelList);
+  expectShownWithin(first.levels[0].icon, kLevelIconPlace);
+  pupil.picture("update/huge-levels");
+
+  pupil.open(routes::tryOutList);
+  expectShownWithin(first.button, kClassPicturePlace);
+  pupil.open(routes::subjectChoice);
+  expectShownWithin(first.levels[0].icon, kLevelIconPlace);
+  pupil.open(routes::usageReport);
+  expectShownWithin(first.button, kClassPicturePlace);
+  pupil.picture("update/huge-report");
+  pupil.open([] { return routes::classReport(0); });
+  expectShownWithin(first.button, kClassPicturePlace);
+  expectShownWithin(first.levels[0].icon, kLevelIconPlace);
+  pupil.picture("update/huge-class-report");
+
+  MyHelper::stage = 0;
+  MyHelper::level = 0;
+  MyHelper::soal = 0;
+  pupil.open([] { return routes::practice(""); });
+  pupil.tap("bermain/b_help.png");
+  pupil.wait(0.6s);
+  pupil.tap("bermain/b_rumus");
+  pupil.wait(0.6s);
+  expectShownWithin(formula, kFormulaPicturePlace);
+  pupil.picture("update/huge-formulas");
 }
 
 TEST_F(DataUpdate, TheUpdateBringsTheVersionThatWasOffered) {
