@@ -102,7 +102,7 @@ bool PacketRules::isTakenFrom(const std::string& packet, const std::string& path
   return false;
 }
 
-bool PacketRules::allows(const std::string& path) const {
+bool PacketRules::staysClearOfQuestionData(const std::string& path) const {
   return isDownloadablePath(path) && !clashesWithSorted(path, questionData_);
 }
 
@@ -123,8 +123,8 @@ bool PacketRules::obstructsApp(const std::string& path) const {
 }
 
 bool PacketRules::mayWrite(const std::string& path, const std::string& packet) const {
-  return allows(path) && !belongsToApp(path) && !obstructsApp(path) && !isBookkeeping(path) &&
-         !isTakenFrom(packet, path);
+  return staysClearOfQuestionData(path) && !belongsToApp(path) && !obstructsApp(path) &&
+         !isBookkeeping(path) && !isTakenFrom(packet, path);
 }
 
 std::optional<PaketManifest> PacketRules::readManifest(std::string_view text,
@@ -150,7 +150,7 @@ std::optional<PaketManifest> PacketRules::readManifest(std::string_view text,
   for (const Variant& entry : listed) {
     if (!entry.isString()) continue;
     const std::string path = entry.asString();
-    const bool skipped = allows(path) && belongsToApp(path);
+    const bool skipped = staysClearOfQuestionData(path) && belongsToApp(path);
     if (!skipped && (!mayWrite(path, packet) || (path != packet && clashesWithAny(path, itsOwn)))) {
       debugLog("A packet may not have the file %s", path.c_str());
       return {};
