@@ -159,9 +159,10 @@ std::optional<Paths> PacketRegistry::arranged(const Files& files) const {
 OwnedFiles PacketRegistry::owners(const Files& files) const {
   OwnedFiles owned;
   for (const std::string& packet : legiblePaths()) {
-    const std::string key = keys::PacketFilesKey(packet);
-    owned[packet] = settings_.contains(key) ? split(settings_.getString(key))
-                                            : filesOfEarlyInstall(files, packet);
+    // A recorded packet has at least its question file, and a switch that is undone leaves the
+    // key empty where it was not stored.
+    const std::string recorded = settings_.getString(keys::PacketFilesKey(packet));
+    owned[packet] = recorded.empty() ? filesOfEarlyInstall(files, packet) : split(recorded);
   }
   return owned;
 }
