@@ -209,6 +209,34 @@ TEST_F(Record, AMoveThatFailsForRealIsToldAndLeavesThePacketWhole) {
   }
 }
 
+/// A packet installed before the record named its files has what its kept manifest lists; an
+/// update of it that fails must leave it so.
+TEST_F(Record, AFailedUpdateOfAPacketFromBeforeTheRecordOfFilesLeavesItItsFiles) {
+  publish("1", {"a.png", "b.png"});
+  preinstall(1);
+  const auto files = filesBelow(device.writablePath());
+  device.wipe();
+  launch();
+  for (const auto& [path, content] : files) device.install(path, content);
+  const std::string packet = SampleStore::packet(0);
+  settings().set(keys::kPacketRegistry, "<soal>" + packet + "</soal>");
+  settings().set(keys::PacketVersionKey(packet), "1");
+  ASSERT_FALSE(settings().contains(keys::PacketFilesKey(packet)));
+
+  publish("2", {"b.png", "c.png"}, 9);
+  {
+    const auto failing = failingMoves(EIO);
+    open(routes::packetList);
+    pupil.tap(kUpdate);
+    settle();
+    EXPECT_EQ(pupil.message(), "Perhatian: Soal gagal diupdate!");
+    pupil.back();
+  }
+  EXPECT_EQ(filesBelow(device.writablePath()), files);
+  deleteRow("Paket 0");
+  EXPECT_THAT(present(), IsEmpty());
+}
+
 /// The driver's frames wait for the worker, so the moment between the record and the files is
 /// held by a switch stopped there: the list opens with the packet listed and its files not in.
 TEST_F(Record, OpeningTheListWhileAnInstallSwitchesKeepsThePacket) {
