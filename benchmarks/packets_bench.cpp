@@ -21,6 +21,7 @@
 #include "platform/storage/files.h"
 #include "practice/resource_manager.h"
 #include "support/jpeg_file.h"
+#include "support/recorded_packet.h"
 #include "tryout/hasil_xml.h"
 
 namespace lumora::bench {
@@ -87,7 +88,7 @@ void installLarge(Device& device, SampleStore& store, int count, int pictures) {
                                                 {"penulis", "Bu Guru"},
                                                 {"icon", SampleStore::icon(number)},
                                                 {"data_soal", test::sampleQuestions(3)}}));
-    PacketRegistry(runtime().settings()).install(packet, "1", "01/01/2020", files);
+    test::recordInstall(runtime().settings(), packet, "1", "01/01/2020", files);
   }
 }
 

@@ -65,9 +65,10 @@ std::optional<FileSwitch> switchTo(SettingsStore& settings, const PacketRules& r
 
 /// Takes the packets that leave `listed` off the registry, and frees their files.
 void changeList(
-    std::function<std::optional<std::vector<std::string>>(const PacketRegistry& registry)> listed) {
+    std::function<std::optional<std::vector<std::string>>(const PacketRegistry& registry)> listed,
+    std::function<void(bool changed)> onDone) {
   Runtime& app = runtime();
-  StagingArea::switchWithoutFiles(
+  FileSwitches::makeWithoutFiles(
       app.files(), app.tasks(), app.settings(),
       [&files = app.files(), &settings = app.settings(),
        listed = std::move(listed)]() -> std::optional<FileSwitch> {
@@ -85,7 +86,7 @@ void changeList(
         }
         return change;
       },
-      [] {});
+      std::move(onDone));
 }
 
 bool isListed(const std::string& location) {
@@ -157,21 +158,26 @@ Download update(const std::string& packet) {
   return startUnlessRunning(manifestNameOf(packet));
 }
 
-void uninstall(const std::vector<std::string>& packets) {
+void uninstall(const std::vector<std::string>& packets, std::function<void(bool deleted)> onDone) {
   if (packets.empty()) return;
-  changeList([packets](const PacketRegistry& registry) -> std::optional<std::vector<std::string>> {
-    std::vector<std::string> kept = registry.legiblePaths();
-    for (const std::string& packet : packets) {
-      // One entry each: a packet that is listed twice has two rows, and one may be meant to stay.
-      const auto entry = std::ranges::find(kept, packet);
-      if (entry != kept.end()) kept.erase(entry);
-    }
-    return kept;
-  });
+  changeList(
+      [packets](const PacketRegistry& registry) -> std::optional<std::vector<std::string>> {
+        std::vector<std::string> kept = registry.legiblePaths();
+        for (const std::string& packet : packets) {
+          // One entry each: a packet that is listed twice has two rows, and one may be meant to
+          // stay.
+          const auto entry = std::ranges::find(kept, packet);
+          if (entry != kept.end()) kept.erase(entry);
+        }
+        return kept;
+      },
+      onDone ? std::move(onDone) : [](bool) {});
 }
 
-void arrange(const std::vector<std::string>& dropped) {
-  changeList([dropped](const PacketRegistry& registry) { return registry.arranged(dropped); });
+void arrange() {
+  changeList([&files = runtime().files()](
+                 const PacketRegistry& registry) { return registry.arranged(files); },
+             [](bool) {});
 }
 
 void checkVersion(Owner owner, const std::string& packet, int index,

@@ -26,11 +26,15 @@ Download update(const std::string& packet);
 
 /// Takes the packets off the registry and frees the files that no packet that stays lists. Their
 /// progress stays, and is there again when they are installed again. Like every switch of the
-/// packets' files, this runs in turn on the worker.
-void uninstall(const std::vector<std::string>& packets);
-/// Orders the registry as the packet list does, and takes off it the packets that the list
-/// `dropped`, with their files.
-void arrange(const std::vector<std::string>& dropped);
+/// packets' files, this runs in turn on the worker; `onDone` follows on the main thread, with
+/// whether they are gone.
+void uninstall(const std::vector<std::string>& packets,
+               std::function<void(bool deleted)> onDone = {});
+/// Orders the registry as the packet list does, and takes off it, with their files, the packets
+/// whose question files read as none. Judged on the worker, in turn with every switch, so that
+/// the record and the files it looks at agree: a packet whose switch is under way is never taken
+/// for a damaged one.
+void arrange();
 
 /// Asks the store's server for an installed packet's version; `onVersion` runs only if it has one.
 void checkVersion(Owner owner, const std::string& packet, int index,

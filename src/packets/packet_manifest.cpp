@@ -84,7 +84,7 @@ bool PacketRules::isTakenFrom(const std::string& packet, const std::string& path
   return false;
 }
 
-bool PacketRules::allows(const std::string& path) const {
+bool PacketRules::staysClearOfQuestionData(const std::string& path) const {
   return isDownloadablePath(path) && !clashesWithSorted(path, questionData_);
 }
 
@@ -105,7 +105,7 @@ bool PacketRules::obstructsApp(const std::string& path) const {
 }
 
 bool PacketRules::mayWrite(const std::string& path, const std::string& packet) const {
-  return allows(path) && !belongsToApp(path) && !obstructsApp(path) &&
+  return staysClearOfQuestionData(path) && !belongsToApp(path) && !obstructsApp(path) &&
          !owners::isKeptByTheApp(path) && !isTakenFrom(packet, path);
 }
 
@@ -132,7 +132,7 @@ std::optional<PaketManifest> PacketRules::readManifest(std::string_view text,
   for (const Variant& entry : listed) {
     if (!entry.isString()) continue;
     const std::string path = entry.asString();
-    const bool skipped = allows(path) && belongsToApp(path);
+    const bool skipped = staysClearOfQuestionData(path) && belongsToApp(path);
     if (!skipped && (!mayWrite(path, packet) || (path != packet && clashesWithAny(path, itsOwn)))) {
       debugLog("A packet may not have the file %s", path.c_str());
       return {};

@@ -35,9 +35,10 @@ class PacketRules {
   /// All the files of one packet together, so that no server can fill the device.
   uint64_t mostBytes = uint64_t{256} << 20;
 
-  /// Whether a packet may have a file of that name: it stays inside the writable directory, and
-  /// neither is, holds nor lies in a question file or a folder of them.
-  bool allows(const std::string& path) const;
+  /// Whether a server may name a file there at all: it stays inside the writable directory, and
+  /// neither is, holds nor lies in a question file or a folder of them. Whether a packet may write
+  /// it asks more (`mayWrite`).
+  bool staysClearOfQuestionData(const std::string& path) const;
 
   /// Nothing for a text that is no manifest, names no packet file, lists a forbidden file or would
   /// itself be stored at `location` where it may not. Pictures and the like that belong to the app

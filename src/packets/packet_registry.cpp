@@ -119,18 +119,18 @@ bool PacketRegistry::compareDiunduh(const std::string& a, const std::string& b, 
   return dateOfA > dateOfB;
 }
 
-std::vector<InstalledPacket> PacketRegistry::validate(const Files& files, Paths& dropped) const {
+std::optional<Paths> PacketRegistry::ordered(bool logged) const {
   auto listed = parse(text());
-  if (!listed || text().empty()) return {};
-  std::ranges::stable_sort(*listed, [this](auto& a, auto& b) { return compareDiunduh(a, b); });
+  if (!listed || text().empty()) return std::nullopt;
+  std::ranges::stable_sort(*listed, [&](auto& a, auto& b) { return compareDiunduh(a, b, logged); });
+  return listed;
+}
 
+std::vector<InstalledPacket> PacketRegistry::validate(const Files& files) const {
   std::vector<InstalledPacket> packets;
-  for (const std::string& path : *listed) {
+  for (const std::string& path : ordered(true).value_or(Paths())) {
     const auto file = packetIn(files.propertyList(path), path);
-    if (!file) {
-      dropped.push_back(path);
-      continue;
-    }
+    if (!file) continue;
 
     InstalledPacket packet{.path = path,
                            .subject = file->subject.substr(0, kLongestPacketText),
@@ -146,23 +146,23 @@ std::vector<InstalledPacket> PacketRegistry::validate(const Files& files, Paths&
   return packets;
 }
 
-std::optional<Paths> PacketRegistry::arranged(const Paths& dropped) const {
-  auto listed = parse(text());
-  if (!listed || text().empty()) return std::nullopt;
-  std::ranges::stable_sort(*listed,
-                           [this](auto& a, auto& b) { return compareDiunduh(a, b, false); });
-  std::erase_if(*listed, [&](const std::string& path) {
-    return std::ranges::find(dropped, path) != dropped.end();
-  });
+std::optional<Paths> PacketRegistry::arranged(const Files& files) const {
+  auto listed = ordered(false);
+  if (listed) {
+    std::erase_if(*listed, [&](const std::string& path) {
+      return !packetIn(files.propertyList(path), path);
+    });
+  }
   return listed;
 }
 
 OwnedFiles PacketRegistry::owners(const Files& files) const {
   OwnedFiles owned;
   for (const std::string& packet : legiblePaths()) {
-    const std::string key = keys::PacketFilesKey(packet);
-    owned[packet] = settings_.contains(key) ? split(settings_.getString(key))
-                                            : filesOfEarlyInstall(files, packet);
+    // A recorded packet has at least its question file, and a switch that is undone leaves the
+    // key empty where it was not stored.
+    const std::string recorded = settings_.getString(keys::PacketFilesKey(packet));
+    owned[packet] = recorded.empty() ? filesOfEarlyInstall(files, packet) : split(recorded);
   }
   return owned;
 }
@@ -180,16 +180,6 @@ void PacketRegistry::recordInstall(SettingsStore::Batch& batch, const std::strin
   batch.set(keys::kPacketRegistry, toText(packets));
 }
 
-Paths PacketRegistry::recordRemoval(SettingsStore::Batch& batch, const Paths& packets) const {
-  Paths kept = legiblePaths();
-  for (const std::string& packet : packets) {
-    // One entry each: a packet that is listed twice has two rows, and one may be meant to stay.
-    const auto entry = std::ranges::find(kept, packet);
-    if (entry != kept.end()) kept.erase(entry);
-  }
-  return recordList(batch, kept);
-}
-
 Paths PacketRegistry::recordList(SettingsStore::Batch& batch, const Paths& packets) const {
   Paths gone;
   for (const std::string& packet : legiblePaths()) {
@@ -201,13 +191,6 @@ Paths PacketRegistry::recordList(SettingsStore::Batch& batch, const Paths& packe
   }
   batch.set(keys::kPacketRegistry, toText(packets));
   return gone;
-}
-
-void PacketRegistry::install(const std::string& packet, const std::string& version,
-                             const std::string& today, const Paths& files) {
-  SettingsStore::Batch batch;
-  recordInstall(batch, packet, version, today, files);
-  settings_.commit(batch);
 }
 
 std::string PacketRegistry::version(const std::string& packet) const {

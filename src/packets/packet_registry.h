@@ -42,13 +42,13 @@ class PacketRegistry {
   /// The entries that an installation keeps: all, or those still legible in a damaged text.
   std::vector<std::string> legiblePaths() const;
 
-  /// The packets whose files are packets, the newest first. The others go into `dropped`, for
-  /// `arranged` to take off the list.
-  std::vector<InstalledPacket> validate(const Files& files,
-                                        std::vector<std::string>& dropped) const;
-  /// The list as `validate` orders it, without `dropped`; nothing when it is empty or does not
-  /// parse, since then nothing is rewritten.
-  std::optional<std::vector<std::string>> arranged(const std::vector<std::string>& dropped) const;
+  /// The packets whose files are packets, the newest first. While a switch is under way, a packet
+  /// may be listed before its files are there: this only shows, and `arranged` judges.
+  std::vector<InstalledPacket> validate(const Files& files) const;
+  /// The list as `validate` orders it, without the packets whose files are none; nothing when it
+  /// is empty or does not parse, since then nothing is rewritten. To be asked where the switches
+  /// are made, so that the files agree with the record.
+  std::optional<std::vector<std::string>> arranged(const Files& files) const;
 
   /// What each listed packet has in the writable directory. A packet installed before its files
   /// were recorded has what its kept manifest lists.
@@ -59,22 +59,17 @@ class PacketRegistry {
   void recordInstall(SettingsStore::Batch& batch, const std::string& packet,
                      const std::string& version, const std::string& today,
                      const std::vector<std::string>& files) const;
-  /// Adds to `batch` the list without one entry of each, and gives those that then are listed no
-  /// more. Their progress and history stay, and are there again after a new installation.
-  std::vector<std::string> recordRemoval(SettingsStore::Batch& batch,
-                                         const std::vector<std::string>& packets) const;
-  /// Adds to `batch` the list as given, and gives those that it no longer holds.
+  /// Adds to `batch` the list as given, and gives those that it no longer holds. Their progress and
+  /// history stay, and are there again after a new installation.
   std::vector<std::string> recordList(SettingsStore::Batch& batch,
                                       const std::vector<std::string>& packets) const;
-
-  /// Stores `recordInstall` at once.
-  void install(const std::string& packet, const std::string& version, const std::string& today,
-               const std::vector<std::string>& files = {});
 
   std::string version(const std::string& packet) const;
 
  private:
   std::string text() const;
+  /// The list in the order of the packet list, or nothing when it is empty or does not parse.
+  std::optional<std::vector<std::string>> ordered(bool logged) const;
   bool compareDiunduh(const std::string& a, const std::string& b, bool logged = true) const;
 
   SettingsStore& settings_;

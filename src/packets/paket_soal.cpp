@@ -71,15 +71,18 @@ void PaketSoal::buildList() {
   popIn(store_);
 
   rowHolder_ = list_->content()->add<Node>({});
-  std::vector<std::string> dropped;
-  for (const InstalledPacket& packet : registry_.validate(files(), dropped)) {
+  addRows();
+  for (PacketRow* row : rows_) popIn(row);
+  downloads::arrange();
+  layOutList(0s);
+}
+
+void PaketSoal::addRows() {
+  for (const InstalledPacket& packet : registry_.validate(files())) {
     rows_.push_back(rowHolder_->add<PacketRow>(
         {}, packet, [this](PacketRow& row) { buttonClick(row); },
         [this](PacketRow& row) { updateClick(row); }));
-    popIn(rows_.back());
   }
-  downloads::arrange(dropped);
-  layOutList(0s);
 }
 
 void PaketSoal::layOutList(Seconds moveTime) {
@@ -211,7 +214,17 @@ void PaketSoal::deleteMarked() {
     rows_[index]->removeFromParent();
     rows_.erase(rows_.begin() + index);
   }
-  downloads::uninstall(marked);
+  downloads::uninstall(marked, [this, shown = owner()](bool deleted) {
+    if (deleted || !shown.alive()) return;
+    // The disk kept the packets, and so does the record: their rows return.
+    for (PacketRow* row : rows_) row->removeFromParent();
+    rows_.clear();
+    addRows();
+    for (PacketRow* row : rows_) row->showCheckBox(deleting_);
+    layOutList(0s);
+    checkVersions();
+    showMessage("Paket soal gagal dihapus!", "Perhatian");
+  });
   layOutList(0.25s);
 }
 

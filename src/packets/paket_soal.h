@@ -24,6 +24,7 @@ class PaketSoal : public Screen {
   using PacketRoute = ScenePtr (*)(const std::string& packet);
 
   void buildList();
+  void addRows();
   void buildDialogs();
   void layOutList(Seconds moveTime);
   void step();

@@ -48,7 +48,7 @@ void SoalDownloader::start() {
   services_.tasks.run(
       Owner::process(),
       [this, self = shared_from_this(), allowed] {
-        *allowed = registrar_.rules().allows(location_);
+        *allowed = registrar_.rules().staysClearOfQuestionData(location_);
       },
       [this, self = shared_from_this(), allowed] {
         *allowed ? fetchManifest() : ParseManifest({});

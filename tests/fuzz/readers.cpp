@@ -22,6 +22,7 @@
 #include "practice/questions.h"
 #include "practice/tools/calculator.h"
 #include "practice/update_offer.h"
+#include "support/recorded_packet.h"
 #include "tryout/hasil_xml.h"
 #include "tryout/riwayat_xml.h"
 #include "tryout/stored_xml.h"
@@ -88,8 +89,8 @@ using Attempts = std::vector<PacketAttempt>;
 
 void document(const std::string& bytes) {
   settings().set(keys::kPacketRegistry, bytes);
-  PacketRegistry registry(settings());
-  registry.install("baru.xml", "1", "01/01/2020");
+  test::recordInstall(settings(), "baru.xml", "1", "01/01/2020");
+  const PacketRegistry registry(settings());
   require(std::ranges::count(registry.paths(), "baru.xml") > 0);
   MyHelper::DateToInt(bytes);
 

@@ -39,13 +39,17 @@ bool isDownloadablePath(std::string_view path) {
 class StagingArea::Directory {
  public:
   explicit Directory(const fs::path& writable) : writable_(writable) {
-    // Areas do not outlive a run of the app, so counting is enough to tell them apart.
+    // Counting tells the areas of one run apart; one that a pending switch still names may be
+    // left from an earlier run.
     static int made = 0;
-    path_ = writable / kAreas / std::to_string(++made);
+    std::error_code error;
+    do {
+      path_ = writable / kAreas / std::to_string(++made);
+    } while (fs::exists(path_, error) || fs::exists(sealedPath(), error));
   }
 
   ~Directory() {
-    if (cut_) return;         // Left as a kill would leave it, for the launch to finish.
+    if (left_) return;        // For the launch or the next switch to finish.
     std::error_code ignored;  // The next launch tries again.
     fs::remove_all(path_, ignored);
   }
@@ -55,12 +59,10 @@ class StagingArea::Directory {
 
   bool commit() { return (sealed_ || seal()) && deliver(sealedPath(), writable_); }
 
-  SwitchResult switchOver(SettingsStore& settings, const FileSwitch& change) {
-    files_ = filesBelow(path_);
-    const SwitchResult result = FileSwitches::make(settings, writable_, path_, change);
-    cut_ = result == SwitchResult::cut;
-    return result;
-  }
+  /// The files that the switch is to move, taken as it begins.
+  void takeFiles() { files_ = filesBelow(path_); }
+  /// Whether a pending switch still names the area, which is then no longer this object's.
+  void leave(bool left) { left_ = left; }
 
  private:
   fs::path sealedPath() const { return path_.string() + kSealed; }
@@ -80,11 +82,12 @@ class StagingArea::Directory {
   fs::path path_;
   Paths files_;
   bool sealed_ = false;
-  bool cut_ = false;
+  bool left_ = false;
 };
 
 void StagingArea::recover(const Files& files, SettingsStore& settings) {
-  FileSwitches::finish(settings, files.writablePath());
+  // The areas that a pending switch names stay until it is done.
+  if (!FileSwitches::finish(settings, files.writablePath())) return;
   std::error_code error;
   Paths areas;
   for (fs::directory_iterator entry(files.writablePath() / kAreas, error), end;
@@ -130,44 +133,31 @@ void StagingArea::commit(std::function<bool()> prepare, std::function<void(bool)
       });
 }
 
-void StagingArea::switchOver(SettingsStore& settings,
-                             std::function<std::optional<FileSwitch>()> decide,
+void StagingArea::switchOver(SettingsStore& settings, FileSwitches::Decision decide,
                              std::function<void(bool switched)> onDone) {
   const auto result = std::make_shared<SwitchResult>(SwitchResult::refused);
   const auto changed = std::make_shared<Files::SortedNames>();
   tasks_.run(
       Owner::process(),
-      [&settings, directory = directory_, decide = std::move(decide), result, changed] {
-        const std::optional<FileSwitch> change = decide();
-        if (!change) return;
-        *result = directory->switchOver(settings, *change);
-        *changed = sortedNames(directory->files(), change->freed);
+      [&settings, writable = files_.writablePath(), directory = directory_,
+       decide = std::move(decide), result, changed] {
+        std::vector<std::string> freed;
+        *result = FileSwitches::make(settings, writable, directory->path(), [&] {
+          std::optional<FileSwitch> change = decide();
+          if (change) freed = change->freed;
+          directory->takeFiles();
+          return change;
+        });
+        directory->leave(
+            *result == SwitchResult::cut ||
+            (*result == SwitchResult::failed && !settings.getString(kFileSwitchKey).empty()));
+        *changed = sortedNames(directory->files(), freed);
       },
       [&files = files_, onDone = std::move(onDone), result, changed] {
         // As after a kill: nothing more happens until the launch.
         if (*result == SwitchResult::cut) return;
         files.invalidate(changed);
         onDone(*result == SwitchResult::made);
-      });
-}
-
-void StagingArea::switchWithoutFiles(Files& files, TaskPool& tasks, SettingsStore& settings,
-                                     std::function<std::optional<FileSwitch>()> decide,
-                                     std::function<void()> onDone) {
-  const auto changed = std::make_shared<Files::SortedNames>();
-  const auto cut = std::make_shared<bool>(false);
-  tasks.run(
-      Owner::process(),
-      [&settings, writable = files.writablePath(), decide = std::move(decide), changed, cut] {
-        const std::optional<FileSwitch> change = decide();
-        if (!change) return;
-        *cut = FileSwitches::make(settings, writable, {}, *change) == SwitchResult::cut;
-        *changed = sortedNames({}, change->freed);
-      },
-      [&files, onDone = std::move(onDone), changed, cut] {
-        if (*cut) return;
-        files.invalidate(changed);
-        onDone();
       });
 }
 

@@ -42,15 +42,10 @@ class StagingArea {
 
   /// In the background and in turn with every other task: `decide` looks at the gathered files and
   /// at what is recorded, and gives what to record of the switch, or nothing to leave all as it is.
-  /// Then the record is stored and the files move in (`FileSwitch`). `onDone` follows on the main
-  /// thread; after a refusal the switch may be tried again.
-  void switchOver(SettingsStore& settings, std::function<std::optional<FileSwitch>()> decide,
+  /// Then the record is stored and the files move in (`FileSwitches::make`). `onDone` follows on
+  /// the main thread; after a refusal or a failure the switch may be tried again.
+  void switchOver(SettingsStore& settings, FileSwitches::Decision decide,
                   std::function<void(bool switched)> onDone);
-
-  /// The same for a switch that brings no files, such as a deletion.
-  static void switchWithoutFiles(Files& files, TaskPool& tasks, SettingsStore& settings,
-                                 std::function<std::optional<FileSwitch>()> decide,
-                                 std::function<void()> onDone);
 
  private:
   class Directory;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,13 +10,18 @@
 
 namespace lumora {
 
+class Files;
+class TaskPool;
+
 /// Where the settings store keeps the intent of a switch that is under way.
 inline constexpr const char* kFileSwitchKey = "file_switch";
 
 /// A change to the writable directory together with what the app records of it. It is made so
-/// that, whenever the app is killed, the next launch finds the record and the files in agreement:
-/// the record is stored in one transaction with an intent that names the files to move and to
-/// free, and the launch finishes whatever the intent still names.
+/// that the record and the files agree whatever happens: the record is stored in one transaction
+/// with an intent that names the files to move and to free and what the record was before. After
+/// a kill the launch finishes what the intent names; after a move that fails, the switch puts the
+/// files and the record back as they were, at once or, if the disk still refuses, before the next
+/// switch or at a launch.
 struct FileSwitch {
   /// Stored before any file moves.
   SettingsStore::Batch record;
@@ -44,8 +50,14 @@ bool deliver(const std::filesystem::path& area, const std::filesystem::path& wri
 /// How a switch ended.
 enum class SwitchResult {
   made,
-  /// Nothing was changed, since a file could not be given a place.
+  /// The decision was to change nothing.
+  unchanged,
+  /// Nothing was changed: a file could not be given a place, the record could not be stored, or
+  /// a switch that a failure left could not be finished first.
   refused,
+  /// A file could not be moved: the record is as it was before, and so are the files, unless the
+  /// disk still refuses to put them back; then the next switch or launch does.
+  failed,
   /// Stopped halfway by `FileSwitches::stopAtStep`, as a kill would. The launch is to finish it.
   cut,
 };
@@ -53,13 +65,24 @@ enum class SwitchResult {
 /// Makes switches one at a time. Blocking; called on the worker, which runs one task at a time.
 class FileSwitches {
  public:
-  /// Moves the files below `area` (empty for none) into `writable`, under the same relative paths,
-  /// then removes the freed files and their directories that hold nothing else.
-  static SwitchResult make(SettingsStore& settings, const std::filesystem::path& writable,
-                           const std::filesystem::path& area, const FileSwitch& change);
+  using Decision = std::function<std::optional<FileSwitch>()>;
 
-  /// Finishes the switch that a kill interrupted. At launch, before any data is read.
-  static void finish(SettingsStore& settings, const std::filesystem::path& writable);
+  /// First finishes a switch that is still pending; then `decide` looks at the record as it stands
+  /// and gives the switch, or nothing to leave all as it is. The files below `area` (empty for
+  /// none) move into `writable`, under the same relative paths, and the freed files go, with their
+  /// directories that hold nothing else.
+  static SwitchResult make(SettingsStore& settings, const std::filesystem::path& writable,
+                           const std::filesystem::path& area, const Decision& decide);
+
+  /// The same for a switch that brings no files, such as a deletion, in turn with every other
+  /// task on the worker. `onDone` follows on the main thread, with whether all is as decided.
+  static void makeWithoutFiles(Files& files, TaskPool& tasks, SettingsStore& settings,
+                               Decision decide, std::function<void(bool done)> onDone);
+
+  /// Finishes the switch that a kill or a failure left, or puts back what it had changed. At
+  /// launch, before any data is read. False if the disk still refuses: then the intent stays, and
+  /// so do the files that it names.
+  static bool finish(SettingsStore& settings, const std::filesystem::path& writable);
 
   /// For tests of a kill: asked before each change to the disk or the store, with the count of
   /// changes made so far, and when it says yes the switch stops there and does nothing more.

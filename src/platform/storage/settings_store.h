@@ -28,6 +28,8 @@ class SettingsStore {
     /// Without this, a string literal would choose the boolean overload.
     void set(std::string_view key, const char* value) { set(key, std::string_view(value)); }
 
+    const VariantMap& values() const { return values_; }
+
    private:
     friend class SettingsStore;
 

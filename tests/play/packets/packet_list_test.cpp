@@ -2,6 +2,7 @@
 #include "frame/main_menu.h"
 #include "play/packets/packets_test.h"
 #include "support/network_fixture.h"
+#include "support/recorded_packet.h"
 
 namespace lumora::test {
 namespace {
@@ -106,7 +107,7 @@ TEST_F(PacketList, AnOldPacketWhoseManifestWouldShadowTheAppsIsNotChecked) {
   const std::string packet = "res/project.xml";
   device.install(packet, toPropertyList(VariantMap{{"nama_mapel", "Paket Lama"},
                                                    {"data_soal", sampleQuestions(3)}}));
-  PacketRegistry(settings()).install(packet, "1", "01/01/2020");
+  recordInstall(settings(), packet, "1", "01/01/2020");
   store.put("res/project.manifest", R"({"version": "2", "plist": "res/project.xml"})");
   open(routes::packetList);
   EXPECT_TRUE(pupil.sees("Paket Lama"));

@@ -1,6 +1,9 @@
+#include <cstring>
+
 #include "frame/keys.h"
 #include "platform/storage/file_switch.h"
 #include "play/packets/packets_test.h"
+#include "support/failing_moves.h"
 #include "support/network_fixture.h"
 
 namespace lumora::test {
@@ -48,6 +51,16 @@ class Record : public PacketsTest {
   void startInstalling(const std::string& name) {
     tapAndWait(name);
     pupil.tap("Pasang");
+  }
+
+  /// Renames that bring files in or take them out fail, but not those within a staging area.
+  FailingMoves failingMoves(int error, int spared = 0,
+                            FailingMoves::Span span = FailingMoves::Span::lasting) const {
+    return {device.writablePath(), error, spared, span, device.writablePath() / ".incoming"};
+  }
+
+  std::string shownVersion(const std::string& packet) const {
+    return settings().getString(keys::PacketVersionKey(packet));
   }
 
   void deleteRow(const std::string& row) {
@@ -146,55 +159,183 @@ TEST_F(Record, AManifestKeptElsewhereThanUnderItsNameIsTheRecordsFromTheStart) {
   EXPECT_THAT(present(), IsEmpty());
 }
 
-/// Each story is cut by a kill at each of its steps in turn, and the app is then started again. A
-/// test of its own for each story, as each takes a while.
-class KilledRecord : public Record {
- protected:
-  void expectTheFilesRecordedAfterAKillAtAnyStepOf(const std::function<void()>& story) {
-    for (int step = 0;; ++step) {
-      SCOPED_TRACE("cut at step " + std::to_string(step));
-      device.wipe();
-      launch();
-      publish("1", {"a.png", "b.png"});
-      preinstall(2);
-      publish("2", {"b.png", "c.png"}, 9);
+/// What a disk that refuses to take the files says: the files are those of one version, and the
+/// pupil is told as of any failed download.
+TEST_F(Record, AMoveThatFailsForRealIsToldAndLeavesThePacketWhole) {
+  for (const int error : {EROFS, EACCES, EIO, ENOSPC}) {
+    SCOPED_TRACE(std::strerror(error));
+    device.wipe();
+    launch();
+    publish("1", {"a.png", "b.png"});
+    preinstall(1);
+    const auto before = filesBelow(device.writablePath());
+    publish("2", {"b.png", "c.png"}, 9);
+    {
+      const auto failing = failingMoves(error);
+      open(routes::packetList);
+      pupil.tap(kUpdate);
+      settle();
+      EXPECT_EQ(pupil.message(), "Perhatian: Soal gagal diupdate!");
+      pupil.back();
+      EXPECT_TRUE(pupil.sees("Versi: 1"));
 
-      bool cut = false;
-      FileSwitches::stopAtStep([&](int made) { return cut = cut || made == step; });
+      open(routes::packetStore);
+      startInstalling("Paket 2");
+      settle();
+      EXPECT_EQ(pupil.message(), "Perhatian: Soal gagal diunduh!");
+      pupil.back();
+      EXPECT_TRUE(pupil.sees("Pasang"));
+
+      deleteRow("Paket 0");
+      EXPECT_EQ(pupil.message(), "Perhatian: Paket soal gagal dihapus!");
+      pupil.back();
+      EXPECT_TRUE(pupil.sees("Paket 0"));
+      EXPECT_GT(failing.failed(), 0);
+
+      // The app opens while the disk still refuses, with the record as it was.
+      launch();
+      EXPECT_THAT(installed(), ElementsAre(SampleStore::packet(0)));
+      EXPECT_EQ(filesBelow(device.writablePath()), before);
+    }
+    launch();
+    EXPECT_EQ(filesBelow(device.writablePath()), before);
+    open(routes::packetList);
+    EXPECT_TRUE(pupil.sees("Versi: 1"));
+    EXPECT_TRUE(pupil.sees("Dikerjakan: 0/3"));
+    pupil.tap(kUpdate);
+    settle();
+    EXPECT_TRUE(pupil.sees("Versi: 2"));
+    EXPECT_EQ(present(), recorded());
+  }
+}
+
+/// A packet installed before the record named its files has what its kept manifest lists; an
+/// update of it that fails must leave it so.
+TEST_F(Record, AFailedUpdateOfAPacketFromBeforeTheRecordOfFilesLeavesItItsFiles) {
+  publish("1", {"a.png", "b.png"});
+  preinstall(1);
+  const auto files = filesBelow(device.writablePath());
+  device.wipe();
+  launch();
+  for (const auto& [path, content] : files) device.install(path, content);
+  const std::string packet = SampleStore::packet(0);
+  settings().set(keys::kPacketRegistry, "<soal>" + packet + "</soal>");
+  settings().set(keys::PacketVersionKey(packet), "1");
+  ASSERT_FALSE(settings().contains(keys::PacketFilesKey(packet)));
+
+  publish("2", {"b.png", "c.png"}, 9);
+  {
+    const auto failing = failingMoves(EIO);
+    open(routes::packetList);
+    pupil.tap(kUpdate);
+    settle();
+    EXPECT_EQ(pupil.message(), "Perhatian: Soal gagal diupdate!");
+    pupil.back();
+  }
+  EXPECT_EQ(filesBelow(device.writablePath()), files);
+  deleteRow("Paket 0");
+  EXPECT_THAT(present(), IsEmpty());
+}
+
+/// The driver's frames wait for the worker, so the moment between the record and the files is
+/// held by a switch stopped there: the list opens with the packet listed and its files not in.
+TEST_F(Record, OpeningTheListWhileAnInstallSwitchesKeepsThePacket) {
+  publish("1", {"a.png"});
+  FileSwitches::stopAtStep([](int step) { return step == 1; });
+  downloads::install(SampleStore::manifest(0));
+  settle();
+  FileSwitches::stopAtStep({});
+  ASSERT_THAT(installed(), ElementsAre(SampleStore::packet(0)));
+  ASSERT_FALSE(present().contains(SampleStore::packet(0)));
+
+  open(routes::packetList);
+  EXPECT_THAT(installed(), ElementsAre(SampleStore::packet(0)));
+  EXPECT_TRUE(present().contains(SampleStore::packet(0)));
+  open(routes::packetList);
+  EXPECT_TRUE(pupil.sees("Paket 0"));
+  launch();
+  EXPECT_THAT(installed(), ElementsAre(SampleStore::packet(0)));
+  EXPECT_EQ(present(), recorded());
+}
+
+/// How a story is stopped: by a kill, or by a move that fails for real, once or until after the
+/// next launch.
+enum class Stop { kill, failureOnce, failureThroughALaunch };
+
+struct StoppedStory {
+  std::string name;
+  std::function<void()> story;
+  Stop stop;
+};
+
+std::string nameOf(const testing::TestParamInfo<StoppedStory>& info) {
+  static constexpr const char* kStops[] = {"Kill", "FailureOnce", "FailureThroughALaunch"};
+  return info.param.name + "StoppedByA" + kStops[static_cast<int>(info.param.stop)];
+}
+
+/// Each story is stopped at each of its steps in turn, and the app is then started again. A test of
+/// its own for each story and way of stopping it, as each takes a while.
+class StoppedRecord : public Record, public testing::WithParamInterface<StoppedStory> {};
+
+TEST_P(StoppedRecord, AfterAnyStepTheFilesAreThoseRecorded) {
+  const auto& [name, story, stop] = GetParam();
+  for (int step = 0;; ++step) {
+    SCOPED_TRACE("stopped at step " + std::to_string(step));
+    device.wipe();
+    launch();
+    publish("1", {"a.png", "b.png"});
+    preinstall(2);
+    publish("2", {"b.png", "c.png"}, 9);
+
+    bool stopped = false;
+    if (stop == Stop::kill) {
+      FileSwitches::stopAtStep([&](int made) { return stopped = stopped || made == step; });
       story();
       settle();
       FileSwitches::stopAtStep({});
-      launch();
+    } else {
+      const auto failing = failingMoves(
+          EIO, step,
+          stop == Stop::failureOnce ? FailingMoves::Span::once : FailingMoves::Span::lasting);
+      story();
+      settle();
+      if (stop == Stop::failureThroughALaunch) launch();
+      stopped = failing.failed() > 0;
+    }
+    launch();
 
-      EXPECT_EQ(present(), recorded());
-      const auto packets = installed();
-      if (std::ranges::find(packets, SampleStore::packet(0)) != packets.end()) {
-        const bool updated = recorded().contains(kFolder + "c.png");
-        EXPECT_EQ(settings().getString(keys::PacketVersionKey(SampleStore::packet(0))),
-                  updated ? "2" : "1");
-        open(routes::packetList);
-        EXPECT_TRUE(pupil.sees(updated ? "Dikerjakan: 0/9" : "Dikerjakan: 0/3"));
-      }
-      if (!cut) {
-        EXPECT_GE(step, 4);  // Each story has that many steps at least.
-        break;
-      }
+    EXPECT_EQ(present(), recorded());
+    const auto packets = installed();
+    if (std::ranges::find(packets, SampleStore::packet(0)) != packets.end()) {
+      const bool updated = recorded().contains(kFolder + "c.png");
+      EXPECT_EQ(shownVersion(SampleStore::packet(0)), updated ? "2" : "1");
+      EXPECT_EQ(filesBelow(device.writablePath()).at(kFolder + "b.png"),
+                std::string("picture b.png of version ") + (updated ? "2" : "1"));
+      open(routes::packetList);
+      EXPECT_TRUE(pupil.sees(updated ? "Dikerjakan: 0/9" : "Dikerjakan: 0/3"));
+      EXPECT_TRUE(pupil.sees(updated ? "Versi: 2" : "Versi: 1"));
+    }
+    if (!stopped) {
+      EXPECT_GE(step, 2);  // Each story has that many steps at least.
+      break;
     }
   }
-};
-
-TEST_F(KilledRecord, AfterAKillAtAnyStepOfAnInstallationTheFilesAreThoseRecorded) {
-  expectTheFilesRecordedAfterAKillAtAnyStepOf([] { downloads::install(SampleStore::manifest(2)); });
 }
 
-TEST_F(KilledRecord, AfterAKillAtAnyStepOfAnUpdateTheFilesAreThoseRecorded) {
-  expectTheFilesRecordedAfterAKillAtAnyStepOf([] { downloads::update(SampleStore::packet(0)); });
+std::vector<StoppedStory> stoppedStories() {
+  const std::pair<std::string, std::function<void()>> stories[] = {
+      {"Installation", [] { downloads::install(SampleStore::manifest(2)); }},
+      {"Update", [] { downloads::update(SampleStore::packet(0)); }},
+      {"Deletion", [] { downloads::uninstall({SampleStore::packet(0)}); }},
+  };
+  std::vector<StoppedStory> all;
+  for (const Stop stop : {Stop::kill, Stop::failureOnce, Stop::failureThroughALaunch}) {
+    for (const auto& [name, story] : stories) all.push_back({name, story, stop});
+  }
+  return all;
 }
 
-TEST_F(KilledRecord, AfterAKillAtAnyStepOfADeletionTheFilesAreThoseRecorded) {
-  expectTheFilesRecordedAfterAKillAtAnyStepOf(
-      [] { downloads::uninstall({SampleStore::packet(0)}); });
-}
+INSTANTIATE_TEST_SUITE_P(, StoppedRecord, testing::ValuesIn(stoppedStories()), nameOf);
 
 }  // namespace
 }  // namespace lumora::test

@@ -6,6 +6,7 @@
 #include "packets/store_list.h"
 #include "platform/storage/files.h"
 #include "platform/storage/settings_store.h"
+#include "support/recorded_packet.h"
 
 namespace lumora {
 namespace {
@@ -17,6 +18,9 @@ using testing::IsEmpty;
 class Registry : public testing::Test {
  protected:
   std::string stored() const { return settings.getString("daftar_paket"); }
+  void install(const std::string& packet, const std::string& version, const std::string& today) {
+    test::recordInstall(settings, packet, version, today);
+  }
 
   test::TemporaryDirectory directory;
   SettingsStore settings{directory.path() / "settings.db"};
@@ -24,9 +28,9 @@ class Registry : public testing::Test {
 };
 
 TEST_F(Registry, ASecondInstallationChangesOnlyTheVersion) {
-  registry.install("p/a.xml", "1", "05/01/2020");
-  registry.install("p/b.xml", "1", "06/01/2020");
-  registry.install("p/a.xml", "2", "07/01/2020");
+  install("p/a.xml", "1", "05/01/2020");
+  install("p/b.xml", "1", "06/01/2020");
+  install("p/a.xml", "2", "07/01/2020");
 
   EXPECT_EQ(stored(), "<soal>p/a.xml</soal><soal>p/b.xml</soal>");
   EXPECT_EQ(settings.getString("p/a.xml_versi"), "2");
@@ -44,17 +48,16 @@ TEST_F(Registry, ValidatingDropsWhatIsNoPacketAndPutsTheNewestFirst) {
            {"nameless.xml", test::toPropertyList(VariantMap()), "01/03/2020"},
            {"february.xml", packet, "01/02/2020"}}) {
     writeFileAtomically(directory.path() / path, content);
-    registry.install(path, "1", date);
+    install(path, "1", date);
   }
-  registry.install("missing.xml", "1", "01/03/2020");
+  install("missing.xml", "1", "01/03/2020");
   settings.set("february.xml_done_2", true);
   settings.set("february.xml_done_3", true);  // Left from a longer version.
 
-  std::vector<std::string> dropped;
-  const auto packets = registry.validate(files, dropped);
+  const auto packets = registry.validate(files);
 
-  EXPECT_THAT(dropped, ElementsAre("empty.xml", "nameless.xml", "missing.xml"));
-  EXPECT_THAT(registry.arranged(dropped).value(),
+  EXPECT_EQ(packets.size(), 3);
+  EXPECT_THAT(registry.arranged(files).value(),
               ElementsAre("february.xml", "january.xml", "undated.xml"));
   EXPECT_EQ(packets.at(0).done, 1);
   EXPECT_EQ(packets.at(0).questions, 3);
@@ -63,22 +66,22 @@ TEST_F(Registry, ValidatingDropsWhatIsNoPacketAndPutsTheNewestFirst) {
 TEST_F(Registry, ADamagedTextIsLeftAloneUntilAnInstallationMendsIt) {
   const std::string damaged = "<soal>a.xml</soal><soal>b<.xml</soal><soal>c<soal>d.xml</soal><so";
   settings.set("daftar_paket", damaged);
-  std::vector<std::string> dropped;
-  EXPECT_THAT(registry.validate(Files(directory.path(), {}), dropped), IsEmpty());
-  EXPECT_FALSE(registry.arranged(dropped));
+  const Files files(directory.path(), {});
+  EXPECT_THAT(registry.validate(files), IsEmpty());
+  EXPECT_FALSE(registry.arranged(files));
 
-  registry.install("new.xml", "1", "01/01/2020");
+  install("new.xml", "1", "01/01/2020");
   EXPECT_THAT(registry.paths(), ElementsAre("a.xml", "d.xml", "new.xml"));
 
   // Readable, but with a name that, read, could not be written back as the list's entries are.
   settings.set("daftar_paket", "<soal>a.xml</soal><soal>b&lt;.xml</soal>");
-  registry.install("new.xml", "1", "01/01/2020");
+  install("new.xml", "1", "01/01/2020");
   EXPECT_THAT(registry.paths(), ElementsAre("a.xml", "new.xml"));
 }
 
 TEST_F(Registry, TheStoreListIsMarkedAgainstItAndSkipsBrokenEntries) {
-  registry.install("a.xml", "2", "01/01/2020");
-  registry.install("b.xml", "2", "01/01/2020");
+  install("a.xml", "2", "01/01/2020");
+  install("b.xml", "2", "01/01/2020");
   const auto list = parseStoreList(R"({
     "datasoal": [
       {"location": "a.manifest", "nama": "\"A\"\n", "penulis": "É", "version": "2.0\n", "icon": "i"},

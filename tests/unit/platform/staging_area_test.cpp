@@ -55,5 +55,23 @@ TEST(StagingArea, AKillAtAnyMomentLeavesOneWholeVersion) {
   }
 }
 
+/// A kill may have left an intent written by an earlier version of the app, which names the area
+/// and the freed files alone.
+TEST(StagingArea, AnIntentFromBeforeUndoingIsFinishedAsItWas) {
+  const test::TemporaryDirectory directory;
+  const test::TemporaryDirectory elsewhere;
+  const Files files(directory.path(), {});
+  writeFileAtomically(directory.path() / ".incoming/7/p/new.png", "new");
+  writeFileAtomically(directory.path() / "p/old.png", "old");
+  writeFileAtomically(directory.path() / ".incoming/8/p/other.png", "left over");
+  SettingsStore settings(elsewhere.path() / "settings.db");
+  settings.set(kFileSwitchKey, ".incoming/7\np/old.png");
+
+  StagingArea::recover(files, settings);
+  EXPECT_EQ(test::filesBelow(directory.path()),
+            (std::map<std::string, std::string>{{"p/new.png", "new"}}));
+  EXPECT_EQ(settings.getString(kFileSwitchKey), "");
+}
+
 }  // namespace
 }  // namespace lumora
