@@ -1,6 +1,7 @@
 #include "support/small_disk.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -11,12 +12,24 @@
 
 namespace lumora::test {
 namespace fs = std::filesystem;
+namespace {
+
+/// A test process mounts on a view of the machine's mounts that is its own, before any thread
+/// starts (which only a process of one thread may ask for), so that a small disk goes with the
+/// process even when it dies before it can unmount. Without the right to it, `SmallDisk` fails.
+const bool ownMounts = [] {
+  return ::unshare(CLONE_NEWNS) == 0 &&
+         ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}();
+
+}  // namespace
 
 SmallDisk::SmallDisk(fs::path directory) : directory_(std::move(directory)) {
   const TemporaryDirectory copy;
   fs::create_directories(directory_);
   fs::copy(directory_, copy.path(), fs::copy_options::recursive);
   // Room for the copy and a little more, which `fill` takes.
+  if (!ownMounts) throw std::runtime_error("Cannot mount a small disk: no mounts of its own");
   if (::mount("tmpfs", directory_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64m") != 0) {
     throw std::runtime_error("Cannot mount a small disk: " + std::string(std::strerror(errno)));
   }

@@ -268,9 +268,13 @@ struct StoppedStory {
   Stop stop;
 };
 
-std::string nameOf(const testing::TestParamInfo<StoppedStory>& info) {
+std::string nameOf(const StoppedStory& stopped) {
   static constexpr const char* kStops[] = {"Kill", "FailureOnce", "FailureThroughALaunch"};
-  return info.param.name + "StoppedByA" + kStops[static_cast<int>(info.param.stop)];
+  return stopped.name + "StoppedByA" + kStops[static_cast<int>(stopped.stop)];
+}
+
+void PrintTo(const StoppedStory& stopped, std::ostream* out) {
+  *out << nameOf(stopped);
 }
 
 /// Each story is stopped at each of its steps in turn, and the app is then started again. A test of
@@ -335,7 +339,8 @@ std::vector<StoppedStory> stoppedStories() {
   return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(, StoppedRecord, testing::ValuesIn(stoppedStories()), nameOf);
+INSTANTIATE_TEST_SUITE_P(, StoppedRecord, testing::ValuesIn(stoppedStories()),
+                         [](const auto& info) { return nameOf(info.param); });
 
 }  // namespace
 }  // namespace lumora::test
