@@ -6,8 +6,10 @@
 #include "frame/addresses.h"
 #include "frame/catalogue.h"
 #include "frame/keys.h"
+#include "frame/main_menu.h"
 #include "frame/my_helper.h"
 #include "frame/routes.h"
+#include "minigames/basket.h"
 #include "packets/packet_downloads.h"
 #include "packets/packet_registry.h"
 #include "platform/core/task_pool.h"
@@ -442,6 +444,77 @@ const Benchmark hugePictures("packet of huge pictures", [] {
          "ms");
   report("memory that the open question keeps above the menu's", residentMegabytes() - before, 16,
          "MB");
+});
+
+/// The app with packet 0's icon a JPEG of 60,000 scans over 3200 x 3200 px, each of a few bytes and
+/// each as long to decode as the whole picture.
+struct SlowIcon {
+  SlowIcon() {
+    store.stock(3, {{0, 1, 2}});
+    store.put(SampleStore::icon(0), test::slowJpeg(3200, 60'000));
+    launch(device, pupil);
+    MyHelper::isOnline = true;
+    // Frames come at the window's pace, whatever the pictures' worker does.
+    pupil.waitsForTasks = false;
+  }
+
+  /// Opens the store and leaves it for the main menu while the icon is decoded.
+  void visitTheStore() {
+    pupil.open(routes::packetStore, 0s);
+    pupil.waitUntil(
+        [&] { return store.requestsFor(SampleStore::icon(0)) > 0 && !runtime().http().busy(); },
+        "the icon");
+    pupil.wait(0.2s);
+    pupil.open(routes::mainMenu, 1.5s);
+  }
+
+  Device device;
+  Pupil pupil{device};
+  SampleStore store;
+};
+
+const Benchmark slowIcon("an icon of 60,000 scans", [] {
+  {
+    SlowIcon app;
+    app.visitTheStore();
+    app.pupil.open(routes::gameChooser, 1.5s);
+    const double opening = wallTime([&] {
+      app.pupil.tap("game/game1.png");
+      // Drawn in the frame that builds it, as the fade into it begins.
+      longestFrameUntil(app.device, [] {
+        return dynamic_cast<Basket*>(runtime().director().scene()) != nullptr;
+      });
+    });
+    report("from the tap on a game, after the store, to its first frame", opening, 1000, "ms");
+  }
+  {
+    SlowIcon app;
+    app.visitTheStore();
+    app.pupil.back();
+    app.pupil.wait(1s);
+    const double ending = wallTime([&] {
+      app.pupil.tap("Nanti Saja");
+      if (!runtime().isQuitting()) throw std::runtime_error("not quitting");
+      app.device.stop();
+    });
+    report("from \"Nanti Saja\", after the store, to the app's end", ending, 1000, "ms");
+  }
+  {
+    SlowIcon app;
+    app.pupil.waitsForTasks = true;
+    downloads::install(SampleStore::manifest(0));
+    app.pupil.waitForNetwork(0.6s);
+    app.pupil.open(routes::packetList, 2s);
+    app.pupil.waitUntil([&] { return app.pupil.sees("temp.png"); }, "the icon's stand-in");
+    app.pupil.open(routes::mainMenu, 1.5s);
+    app.pupil.waitsForTasks = false;
+    runtime().director().replaceScene(routes::packetList);
+    int frames = 0;
+    const double longest = longestFrameUntil(app.device, [&] { return ++frames > 120; });
+    if (!app.pupil.sees("temp.png")) throw std::runtime_error("the icon is not stood in for");
+    report("longest frame as the packet list opens again with it as a packet's icon", longest, 16,
+           "ms");
+  }
 });
 
 }  // namespace

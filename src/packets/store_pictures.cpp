@@ -1,6 +1,7 @@
 #include "packets/store_pictures.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <utility>
 
@@ -91,17 +92,29 @@ void StorePictures::fetch(const std::string& path, Source source, Size place) {
 
 void StorePictures::onIconDownloaded(const std::string& path, std::string bytes, Size place) {
   const auto kept = std::make_shared<std::optional<PictureFromOutside>>();
+  const auto unwanted = std::make_shared<std::atomic<bool>>(false);
   const Size largest = Size{std::max(place.width, largestPlace_.width),
                             std::max(place.height, largestPlace_.height)} *
                        runtime().view().pixelsPerPoint();
+  // Wanted while a place that asked for it is, and not once their screen retires as it leaves.
+  std::vector<Owner> places;
+  for (const auto& waiting : entries_[path].waiting) places.push_back(waiting.first);
+  StillWanted wanted = [places = std::move(places), unwanted, list = lifetime_.owner()] {
+    const bool still = list.alive() && std::ranges::any_of(places, [](const Owner& place) {
+                         return place.alive();
+                       });
+    if (!still) *unwanted = true;
+    return still;
+  };
   runtime().pictureTasks().run(
       lifetime_.owner(),
-      [kept, bytes = std::move(bytes), largest, wanted = lifetime_.owner()]() mutable {
+      [kept, bytes = std::move(bytes), largest, wanted = std::move(wanted)]() mutable {
+        if (!wanted()) return;
         const auto claimed = claimedSize(bytes);
-        if (!wanted.alive() || !claimed) return;
+        if (!claimed) return;
         Size size{static_cast<float>(claimed->first), static_cast<float>(claimed->second)};
         if (bytes.size() > kKeptAsItCame) {
-          const auto smaller = decodeImage(bytes, covering(size, largest));
+          const auto smaller = decodeImage(bytes, covering(size, largest), wanted);
           if (!smaller) return;
           std::string file = encodePng(*smaller);
           if (!file.empty() && file.size() < bytes.size()) {
@@ -111,7 +124,12 @@ void StorePictures::onIconDownloaded(const std::string& path, std::string bytes,
         }
         *kept = PictureFromOutside::held(std::move(bytes), size);
       },
-      [this, path, kept] {
+      [this, path, kept, unwanted] {
+        if (*unwanted) {
+          // Nobody was left to show it; whoever asks next has it fetched anew.
+          entries_[path] = {};
+          return;
+        }
         if (!*kept) {
           debugLog("cannot create image");
           return fail(path);

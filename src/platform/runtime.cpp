@@ -91,10 +91,11 @@ Runtime::Runtime(const RuntimeConfig& config, Host& host, Surface& surface)
 
 Runtime::~Runtime() {
   letOutsidePostTo(nullptr);
-  // Tasks and the destructors of nodes may still use every service.
+  // Tasks and the destructors of nodes may still use every service. The nodes go first, so that
+  // the pictures being decoded for them end at their next row, and those queued are passed over.
+  services_->director.reset();
   tasks().waitUntilIdle();
   pictureTasks().waitUntilIdle();
-  services_->director.reset();
   current = nullptr;
 }
 

@@ -6,13 +6,18 @@
 
 #include <jpeglib.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <vector>
 
 namespace lumora::test {
 
-std::string jpegFile(int width, int height, JpegInks inks, bool progressive,
-                     const std::function<void(int y, unsigned char* row)>& fill) {
+namespace {
+
+std::string written(int width, int height, JpegInks inks,
+                    const std::function<void(jpeg_compress_struct& info)>& shape,
+                    const std::function<void(int y, unsigned char* row)>& fill) {
   jpeg_compress_struct info{};
   jpeg_error_mgr errors{};
   info.err = jpeg_std_error(&errors);
@@ -28,7 +33,7 @@ std::string jpegFile(int width, int height, JpegInks inks, bool progressive,
                                                  : JCS_RGB;
   jpeg_set_defaults(&info);  // CMYK is written with Adobe's marker.
   jpeg_set_quality(&info, 95, TRUE);
-  if (progressive) jpeg_simple_progression(&info);
+  shape(info);
   jpeg_start_compress(&info, TRUE);
   std::vector<unsigned char> row(static_cast<std::size_t>(width) * info.input_components);
   for (int y = 0; y < height; ++y) {
@@ -41,6 +46,43 @@ std::string jpegFile(int width, int height, JpegInks inks, bool progressive,
   std::string bytes(reinterpret_cast<char*>(buffer), size);
   std::free(buffer);  // NOLINT(cppcoreguidelines-no-malloc): libjpeg allocated it.
   return bytes;
+}
+
+}  // namespace
+
+std::string jpegFile(int width, int height, JpegInks inks, bool progressive,
+                     const std::function<void(int y, unsigned char* row)>& fill) {
+  return written(
+      width, height, inks,
+      [&](jpeg_compress_struct& info) {
+        if (progressive) jpeg_simple_progression(&info);
+      },
+      fill);
+}
+
+std::string jpegFileInSeparateScans(int width, int height,
+                                    const std::function<void(int y, unsigned char* row)>& fill) {
+  static const std::array<jpeg_scan_info, 3> scans = {
+      {{1, {0}, 0, 63, 0, 0}, {1, {1}, 0, 63, 0, 0}, {1, {2}, 0, 63, 0, 0}}};
+  return written(
+      width, height, JpegInks::colour,
+      [](jpeg_compress_struct& info) {
+        info.scan_info = scans.data();
+        info.num_scans = static_cast<int>(scans.size());
+      },
+      fill);
+}
+
+std::string slowJpeg(int side, int extraScans) {
+  const std::string honest =
+      jpegFile(side, side, JpegInks::grey, true,
+               [&](int, unsigned char* row) { std::fill_n(row, side, 128); });
+  const std::size_t end = honest.size() - 2;  // Before the marker that ends the picture.
+  const std::size_t lastScan = honest.rfind("\xFF\xDA");
+  std::string slow = honest.substr(0, end);
+  slow.reserve(end + (end - lastScan) * extraScans + 2);
+  for (int scan = 0; scan < extraScans; ++scan) slow.append(honest, lastScan, end - lastScan);
+  return slow + honest.substr(end);
 }
 
 }  // namespace lumora::test

@@ -13,4 +13,14 @@ enum class JpegInks { grey = 1, colour = 3, cmyk = 4 };
 std::string jpegFile(int width, int height, JpegInks inks, bool progressive,
                      const std::function<void(int y, unsigned char* row)>& fill);
 
+/// A sequential colour JPEG, as `jpegFile` writes one, whose three components come each in a scan
+/// of its own.
+std::string jpegFileInSeparateScans(int width, int height,
+                                    const std::function<void(int y, unsigned char* row)>& fill);
+
+/// A flat grey progressive JPEG of `side` x `side` whose last scan, which refines every
+/// coefficient of every block, comes `extraScans` times more. Each takes a few bytes, and as long
+/// to decode as any scan over the whole picture.
+std::string slowJpeg(int side, int extraScans);
+
 }  // namespace lumora::test

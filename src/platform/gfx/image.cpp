@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/gfx/decoding.h"
+
 namespace lumora {
 namespace {
 
@@ -31,14 +33,6 @@ SdlSurface decode(std::string_view bytes) {
   return {IMG_LoadTyped_RW(source, SDL_TRUE, type), SDL_FreeSurface};
 }
 
-Pixel premultiplied(Pixel pixel) {
-  if (pixel.alpha == 255) return pixel;
-  const auto scale = [&](std::uint8_t channel) {
-    return static_cast<std::uint8_t>((channel * pixel.alpha + 127) / 255);
-  };
-  return {scale(pixel.red), scale(pixel.green), scale(pixel.blue), pixel.alpha};
-}
-
 std::size_t appendToString(SDL_RWops* stream, const void* data, std::size_t size,
                            std::size_t count) {
   static_cast<std::string*>(stream->hidden.unknown.data1)
@@ -51,7 +45,7 @@ Image copied(const SDL_Surface& surface) {
   const auto* source = static_cast<const Pixel*>(surface.pixels);
   const std::size_t stride = surface.pitch / sizeof(Pixel);
   for (int y = 0; y < image.height; ++y, source += stride) {
-    std::transform(source, source + image.width, &image.at(0, y), premultiplied);
+    std::transform(source, source + image.width, &image.at(0, y), decoding::premultiplied);
   }
   return image;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -86,11 +87,19 @@ std::optional<std::pair<int, int>> claimedSize(std::string_view bytes);
 /// Decodes a shipped PNG or JPEG whole. A picture that claims an absurd size is refused before any
 /// memory is set aside for it.
 std::optional<Image> decodeImage(std::string_view bytes);
+/// Asked at each scan and row of a decoding, on the thread that decodes: false once nobody wants
+/// the picture any more, which ends the decoding with nothing.
+using StillWanted = std::function<bool()>;
+
 /// Decodes a PNG or JPEG from anywhere straight to what it is shown at, as its bytes are read: a
 /// JPEG is scaled while it is decoded, and each row of a PNG is folded into the smaller picture,
-/// so the picture at its own size never exists in memory.
-std::optional<Image> decodeImage(ByteSource& source, ShownSize shown);
-std::optional<Image> decodeImage(std::string_view bytes, ShownSize shown);
+/// so the picture at its own size never exists in memory. The work is bounded too: a JPEG whose
+/// scans would take longer than any honest one is refused once they reach the bound, which only
+/// its decoding can find, as the header does not read the scans.
+std::optional<Image> decodeImage(ByteSource& source, ShownSize shown,
+                                 const StillWanted& wanted = {});
+std::optional<Image> decodeImage(std::string_view bytes, ShownSize shown,
+                                 const StillWanted& wanted = {});
 
 /// The pixels of a picture of `width` x `height` once it is scaled down, or kept, to `shown`.
 std::pair<int, int> shrunkTo(int width, int height, ShownSize shown);

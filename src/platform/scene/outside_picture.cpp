@@ -1,6 +1,8 @@
 #include "platform/scene/outside_picture.h"
 
 #include <cmath>
+#include <map>
+#include <system_error>
 
 #include "platform/core/log.h"
 #include "platform/core/task_pool.h"
@@ -18,15 +20,43 @@ constexpr Seconds kViewCheck = 1s;
 /// by a pixel does not decode it over and over.
 constexpr float kLargerEnough = 1.05F;
 
+/// What tells one content of a file from the next.
+struct FileStamp {
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type written;
+
+  static FileStamp of(const std::filesystem::path& file) {
+    std::error_code failed;
+    return {std::filesystem::file_size(file, failed),
+            std::filesystem::last_write_time(file, failed)};
+  }
+  bool operator==(const FileStamp&) const = default;
+};
+
+/// The files that did not decode, as each was then. A node is made for a picture each time a
+/// screen shows it, and the packet list, say, shows the same icons at every opening.
+std::map<std::filesystem::path, FileStamp>& refusedFiles() {
+  static std::map<std::filesystem::path, FileStamp> refused;
+  return refused;
+}
+
 class StoredBytes : public PictureBytes {
  public:
-  explicit StoredBytes(std::filesystem::path file) : file_(std::move(file)) {}
+  explicit StoredBytes(std::filesystem::path file)
+      : file_(std::move(file)), stamp_(FileStamp::of(file_)) {}
   std::unique_ptr<ByteSource> open() const override {
     return std::make_unique<FileSource>(file_.string());
+  }
+  void refuse() const override { refusedFiles()[file_] = stamp_; }
+  bool refused() const override {
+    const auto known = refusedFiles().find(file_);
+    return known != refusedFiles().end() && known->second == stamp_;
   }
 
  private:
   std::filesystem::path file_;
+  /// As the file was when its header was read, so that a file that changes later is tried anew.
+  FileStamp stamp_;
 };
 
 class HeldBytes : public PictureBytes {
@@ -35,9 +65,12 @@ class HeldBytes : public PictureBytes {
   std::unique_ptr<ByteSource> open() const override {
     return std::make_unique<MemorySource>(bytes_);
   }
+  void refuse() const override { refused_ = true; }
+  bool refused() const override { return refused_; }
 
  private:
   std::string bytes_;
+  mutable bool refused_ = false;
 };
 
 bool isLarger(ShownSize wanted, ShownSize had) {
@@ -69,11 +102,19 @@ OutsidePicture::OutsidePicture(PictureFromOutside picture, std::string name, std
   setSize(size.value_or(picture_.claimed));
 }
 
+OutsidePicture::~OutsidePicture() {
+  if (stillWanted_) *stillWanted_ = false;
+}
+
 void OutsidePicture::draw(const Brush& brush) {
   const ShownSize shown = wanted(brush.list.pixelsPerPoint());
   const bool idle = decoding_.width == 0;
   if (idle && !failed_ && shown.width > 0 && shown.height > 0 && isLarger(shown, decoded_)) {
-    decode(shown);
+    if (picture_.bytes->refused()) {
+      showStandIn();
+    } else {
+      decode(shown);
+    }
   }
   if (hasPixels()) Sprite::draw(brush);
 }
@@ -104,12 +145,16 @@ void OutsidePicture::decode(ShownSize shown) {
     });
   }
   const auto image = std::make_shared<std::optional<Image>>();
+  // Wanted until the picture lets its pixels go or goes, or its screen retires as it leaves.
+  StillWanted wanted = [wanted = stillWanted_, owner = owner()] {
+    return *wanted && owner.alive();
+  };
   runtime().pictureTasks().run(
       owner(),
-      [image, bytes = picture_.bytes, shown, wanted = stillWanted_] {
-        if (!*wanted) return;
+      [image, bytes = picture_.bytes, shown, wanted = std::move(wanted)] {
+        if (!wanted()) return;
         const auto source = bytes->open();
-        *image = decodeImage(*source, shown);
+        *image = decodeImage(*source, shown, wanted);
       },
       [this, image, wanted = stillWanted_] {
         if (!*wanted) return;
@@ -119,7 +164,10 @@ void OutsidePicture::decode(ShownSize shown) {
 
 void OutsidePicture::show(std::optional<Image> image) {
   const ShownSize shown = std::exchange(decoding_, {});
-  if (!image) return showStandIn();
+  if (!image) {
+    picture_.bytes->refuse();
+    return showStandIn();
+  }
   const bool first = !hasPixels();
   setTexture(std::make_shared<Texture>(std::move(*image)));
   decoded_ = shown;

@@ -17,6 +17,12 @@ class PictureBytes {
  public:
   virtual ~PictureBytes() = default;
   virtual std::unique_ptr<ByteSource> open() const = 0;
+
+  /// A picture that did not decode, as one too costly, is not decoded again while it stays as it
+  /// is: held bytes never change, and a file is known again by its size and time of writing.
+  /// Only the main thread asks.
+  virtual void refuse() const = 0;
+  virtual bool refused() const = 0;
 };
 
 struct PictureFromOutside {
@@ -33,9 +39,10 @@ struct PictureFromOutside {
 /// A picture from outside, which may claim far more pixels than it is ever shown with. Its pixels
 /// are decoded on the pictures' worker once it is drawn, at the size it is drawn at, and again
 /// whenever it is drawn larger; until they have come it shows nothing. A screen away from the view
-/// it lets them go, and takes them again when it comes back. A picture that does not decode is
-/// remembered as such, and `standIn`, a picture that ships with the app, is fitted into its place;
-/// or nothing, if it is empty.
+/// it lets them go, and takes them again when it comes back, and a decoding that no screen wants
+/// any more, as that of a screen that leaves, ends at its next scan or row. A picture that does not
+/// decode is remembered as such, by every node that shows the same bytes, and `standIn`, a picture
+/// that ships with the app, is fitted into its place; or nothing, if it is empty.
 class OutsidePicture : public Sprite {
  public:
   /// A picture of the writable directory, if its header claims a size that decoding would accept.
@@ -45,6 +52,9 @@ class OutsidePicture : public Sprite {
   /// The node is `size` points large, by default the size that the picture claims.
   OutsidePicture(PictureFromOutside picture, std::string name, std::string standIn,
                  std::optional<Size> size = {});
+  ~OutsidePicture() override;
+  OutsidePicture(const OutsidePicture&) = delete;
+  OutsidePicture& operator=(const OutsidePicture&) = delete;
 
   /// Keeps the pixels once they have come, however far the picture is from the view.
   void keepPixels() { keepsPixels_ = true; }

@@ -1,6 +1,8 @@
 #include "frame/keys.h"
 #include "frame/main_menu.h"
+#include "platform/scene/outside_picture.h"
 #include "play/packets/packets_test.h"
+#include "support/jpeg_file.h"
 #include "support/network_fixture.h"
 #include "support/recorded_packet.h"
 
@@ -150,6 +152,35 @@ TEST_F(PacketList, AnUpdateCutOffByAKillLeavesThePacketAsItWas) {
   open(routes::packetList);
   EXPECT_TRUE(pupil.sees("Dikerjakan: 0/3"));
   EXPECT_TRUE(pupil.canTap(kUpdate));
+}
+
+TEST_F(PacketList, AnIconTooSlowToDecodeIsStoodInAndTriedAgainOnlyOnceItsFileChanges) {
+  // Sixty thousand scans of a few bytes over 3200 x 3200 grey pixels, each as long to decode as the
+  // whole picture.
+  store.put(SampleStore::icon(0), slowJpeg(3200, 60'000));
+  preinstall(1);
+  const auto icon = [&] { return &dynamic_cast<const OutsidePicture&>(pupil.find("icon")); };
+  const auto standsIn = [&] { return pupil.sees("temp.png"); };
+  open(routes::packetList);
+  EXPECT_FALSE(icon()->hasPixels());
+  EXPECT_TRUE(standsIn());
+  pupil.picture("packets/list-slow-icon");
+
+  // At every later showing it stands in from the first frame, without being decoded again.
+  pupil.waitsForTasks = false;
+  for (int opening = 0; opening < 2; ++opening) {
+    pupil.open(routes::packetList, 0.5s);
+    EXPECT_TRUE(standsIn());
+  }
+
+  // Once its file changes, it is decoded again.
+  pupil.waitsForTasks = true;
+  Image honest(60, 60);
+  std::ranges::fill(honest.pixels, Pixel{200, 60, 40, 255});
+  device.install(SampleStore::icon(0), encodePng(honest));
+  open(routes::packetList);
+  EXPECT_TRUE(icon()->hasPixels());
+  EXPECT_FALSE(standsIn());
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 
 #include "frame/addresses.h"
 #include "frame/keys.h"
+#include "frame/main_menu.h"
+#include "minigames/basket.h"
 #include "packets/store_list.h"
 #include "packets/store_pictures.h"
 #include "platform/core/task_pool.h"
 #include "platform/gfx/image.h"
 #include "platform/scene/outside_picture.h"
 #include "play/packets/packets_test.h"
+#include "support/jpeg_file.h"
 #include "support/network_fixture.h"
 
 namespace lumora::test {
@@ -432,6 +435,48 @@ TEST_F(Store, AnIconCostsWhatItShowsAndIsLetGoFarOutOfView) {
   swipeUntil("Paket 0", {0, -800});
   ASSERT_NE(iconOf("Paket 0"), nullptr);
   EXPECT_EQ(store.requestsFor(SampleStore::icon(0)), requests);
+}
+
+TEST_F(Store, AnIconSlowToDecodeHoldsUpNeitherTheNextScreenNorTheAppsEnd) {
+  // Sixty thousand scans over 3200 x 3200 grey pixels, of a few bytes each, any of which takes as
+  // long to decode as the whole picture: decoded to the end, they would take minutes.
+  store.put(SampleStore::icon(0), slowJpeg(3200, 60'000));
+  // Frames come at the window's pace, whatever the pictures' worker does.
+  pupil.waitsForTasks = false;
+  const auto openTheStore = [&] {
+    pupil.open(routes::packetStore, 0s);
+    pupil.waitUntil(
+        [&] { return store.requestsFor(SampleStore::icon(0)) > 0 && !runtime().http().busy(); },
+        "the icon");
+    pupil.wait(0.2s);
+  };
+
+  // The other cards show theirs.
+  openTheStore();
+  pupil.waitUntil(
+      [&] {
+        return std::ranges::any_of(pupil.findAll("icon"), [](const Node* icon) {
+          const auto* picture = dynamic_cast<const OutsidePicture*>(icon);
+          return picture != nullptr && picture->hasPixels();
+        });
+      },
+      "the other packets' icons");
+
+  // Left while its icon is decoded, the store holds up no game.
+  openTheStore();
+  pupil.back();
+  pupil.waitFor<PaketSoal>();
+  pupil.wait(1s);
+  pupil.back();
+  for (const char* control : {"mainmenu/b_mainGame.png", "game/game1.png"}) {
+    pupil.waitUntil([&] { return pupil.canTap(control); }, control);
+    pupil.tap(control);
+  }
+  pupil.waitFor<Basket>();
+
+  // Nor does the app wait for it as it ends.
+  openTheStore();
+  device.stop();
 }
 
 TEST_F(Store, ItsBannerIsSharpAfterTheStoreFlipsIn) {

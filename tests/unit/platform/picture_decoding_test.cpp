@@ -292,5 +292,75 @@ TEST(PictureDecoding, AJpegOfSeveralScansIsRefusedWhenItsCoefficientsWouldNotFit
   }
 }
 
+TEST(PictureDecoding, TheHeaderTakesAJpegExactlyWhenItsDecoderDoes) {
+  // One that comes in several scans is decoded with its coefficients at hand, as a progressive one
+  // is, and so is a sequential one whose components come in scans of their own: at 2800 x 2800
+  // they take 22 MB, past the bound.
+  const auto separate = [](int side) {
+    return test::jpegFileInSeparateScans(
+        side, side, [&](int, unsigned char* row) { std::fill_n(row, side * 3, 90); });
+  };
+  const std::string baseline = writeJpeg(JpegKind::colour).first;
+  // The frame of the baseline picture: its precision, then for each component its sampling.
+  const std::size_t frame = baseline.find("\xFF\xC0") + 4;
+  const auto patched = [&](std::initializer_list<std::pair<std::size_t, char>> changes) {
+    std::string bytes = baseline;
+    for (const auto& [at, value] : changes) bytes[frame + at] = value;
+    return bytes;
+  };
+  for (const auto& [what, bytes, taken] : {
+           std::tuple{"separate scans at 2800", separate(2800), false},
+           std::tuple{"separate scans at 2600", separate(2600), true},
+           std::tuple{"12 bits", patched({{0, 12}}), false},
+           std::tuple{"no sampling", patched({{7, 0x00}}), false},
+           std::tuple{"sampling past 4", patched({{7, 0x52}}), false},
+           std::tuple{"sampling not a whole fraction", patched({{7, 0x32}, {10, 0x21}}), false},
+           std::tuple{"baseline", baseline, true},
+       }) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(claimedSize(bytes).has_value(), taken);
+    EXPECT_EQ(decodeImage(bytes, {40, 40}).has_value(), taken);
+  }
+}
+
+TEST(PictureDecoding, AJpegWhoseScansWouldTakeLongIsRefusedOnceTheyReachTheBound) {
+  // Each scan of a 3200 x 3200 grey picture passes over 160,000 blocks, in a few bytes. The header
+  // does not read the scans, so it takes each; the decoder stops at the bound, long before the
+  // end of the file.
+  for (const auto& [what, side, extraScans, taken] :
+       {std::tuple{"honest", 3200, 0, true}, std::tuple{"a few more scans", 3200, 10, true},
+        std::tuple{"twenty thousand more", 3200, 20000, false},
+        std::tuple{"small, two hundred more", 64, 200, true},
+        std::tuple{"small, twenty thousand more", 64, 20000, false}}) {
+    SCOPED_TRACE(what);
+    const std::string bytes = test::slowJpeg(side, extraScans);
+    EXPECT_EQ(claimedSize(bytes), std::pair(side, side));
+    CountingSource source(bytes);
+    EXPECT_EQ(decodeImage(source, {40, 40}).has_value(), taken);
+    if (!taken) {
+      EXPECT_LT(source.bytesRead, bytes.size() / 2);
+    }
+  }
+}
+
+TEST(PictureDecoding, ADecodingNoLongerWantedEndsAtItsNextScanOrRow) {
+  for (const auto& [what, bytes] :
+       {std::pair{"PNG", writePng({PNG_COLOR_TYPE_RGBA, 8, false}).first},
+        std::pair{"interlaced PNG", writePng({PNG_COLOR_TYPE_RGBA, 8, true}).first},
+        std::pair{"JPEG", writeJpeg(JpegKind::colour).first},
+        std::pair{"progressive JPEG", test::slowJpeg(3200, 20)}}) {
+    SCOPED_TRACE(what);
+    int asked = 0;
+    EXPECT_TRUE(decodeImage(bytes, {40, 40}, [&] { return ++asked > 0; }));
+    const int whole = asked;
+    EXPECT_GT(whole, 20);
+    for (const int wantedFor : {0, 3, whole / 2}) {
+      asked = 0;
+      EXPECT_FALSE(decodeImage(bytes, {40, 40}, [&] { return ++asked <= wantedFor; }));
+      EXPECT_EQ(asked, wantedFor + 1);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lumora
