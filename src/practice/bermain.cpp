@@ -173,8 +173,7 @@ void Bermain::answerWrong(AnswerButton& answer) {
   ekspresi_->setPicture(set_.lives() > 1 ? kTryAgainPicture : kGameOverPicture);
   ekspresi_->stopActions();
   ekspresi_->run(grow());
-  card_->showVerdict(answer, call([this] { wrong(); }));
-  if (firstChoice_ != nullptr) card_->markAlsoWrong(*firstChoice_);
+  card_->showVerdict(answer, call([this] { wrong(); }), firstChoice_);
 }
 
 void Bermain::reload() {

@@ -175,7 +175,7 @@ void QuestionCard::enableAnswers(bool enabled) {
   for (AnswerButton* answer : opsi_) answer->setEnabled(enabled);
 }
 
-void QuestionCard::showVerdict(AnswerButton& answer, Action then) {
+void QuestionCard::showVerdict(AnswerButton& answer, Action then, const AnswerButton* alsoWrong) {
   Audio& audio = runtime().audio();
   if (answer.isRight()) {
     audio.play("sound/ceting.mp3");
@@ -186,21 +186,26 @@ void QuestionCard::showVerdict(AnswerButton& answer, Action then) {
   }
   mark_->setPicture(answer.isRight() ? kRightMark : kWrongMark);
   mark_->setPosition(markBox(answer).centre());
-  bringIntoView(content()->toScreen()(markBox(answer)));
+  Rect marks = markBox(answer);
+  if (alsoWrong != nullptr) {
+    markAlsoWrong(*alsoWrong);
+    marks = marks.united(markBox(*alsoWrong));
+  }
+  bringIntoView(content()->toScreen()(marks));
   mark_->run(flashVerdict(), call([this] { endVerdict(); }), std::move(then));
 }
 
-void QuestionCard::bringIntoView(const Rect& mark) {
+void QuestionCard::bringIntoView(const Rect& marks) {
   // On the screen, where the host's banner covers the foot and the header the top of the card.
   const float viewTop = toScreen()(Vec2{0, height()}).y;
-  const float belowBanner = std::max(0.0F, kBannerHeight - mark.bottom());
+  const float belowBanner = std::max(0.0F, kBannerHeight - marks.bottom());
   float underControl = 0;
   if (control_ != nullptr) {
     const Rect covered = controlOnScreen();
     const float clear = covered.top() + kBetweenAnswers;
-    const bool across = mark.left() < covered.right() && covered.left() < mark.right();
-    if (across && mark.bottom() < clear && covered.bottom() < mark.top()) {
-      underControl = clear - mark.bottom();
+    const bool across = marks.left() < covered.right() && covered.left() < marks.right();
+    if (across && marks.bottom() < clear && covered.bottom() < marks.top()) {
+      underControl = clear - marks.bottom();
     }
   }
   // The counter's top edge is the question's, whatever the panel's scale; how far it may rise
@@ -211,7 +216,7 @@ void QuestionCard::bringIntoView(const Rect& mark) {
 
   float rise = std::max(underControl, belowBanner);
   if (underControl > room) {
-    // The question's top and the mark cannot both be seen above the control, which makes way.
+    // The question's top and the marks cannot both be seen above the control, which makes way.
     rise = belowBanner;
     controlStoodAside_ = true;
     control_->stopActions();

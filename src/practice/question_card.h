@@ -44,14 +44,14 @@ class QuestionCard : public ScrollView {
   /// Says by sound and by a mark beside it whether `answer` is right, and after 1.5 s runs `then`.
   /// A mark that would stand out of view, or under the floating control, is glided just clear,
   /// though never so far that the question's top goes under the header when both could be seen;
-  /// then the control steps aside until the mark has gone. Then the card glides back.
-  void showVerdict(AnswerButton& answer, Action then);
+  /// then the control steps aside until the mark has gone. Then the card glides back. A wrong
+  /// answer given along with another (`alsoWrong`) is marked too, silently, and both marks are
+  /// kept in view together.
+  void showVerdict(AnswerButton& answer, Action then, const AnswerButton* alsoWrong = nullptr);
   /// Until that `then` has ended.
   bool showsVerdict() const { return mark_->isAnimating(); }
   /// Where the mark beside `answer` stands, in the coordinates of `content()`.
   Rect markBox(const AnswerButton& answer) const;
-  /// A second, silent mark, for a wrong answer that was given along with another.
-  void markAlsoWrong(const AnswerButton& answer);
 
  private:
   void fillPanel(const Question& question);
@@ -60,7 +60,9 @@ class QuestionCard : public ScrollView {
   void arrange();
   /// Where the floating control stands at its full size, on the screen.
   Rect controlOnScreen() const;
-  void bringIntoView(const Rect& mark);
+  void markAlsoWrong(const AnswerButton& answer);
+  /// `marks` on the screen.
+  void bringIntoView(const Rect& marks);
   void endVerdict();
 
   Margins margins_;

@@ -143,6 +143,23 @@ void AppTest::expectTheCardsEndClearOfTheTools() {
   EXPECT_FALSE(onScreen(*card.content(), card.markBox(*card.opsi().back())).intersects(covered));
 }
 
+std::size_t AppTest::expectEveryShownMarkSeen() {
+  const QuestionCard& card = questionCard();
+  const float viewTop = card.toScreen()(Vec2{0, card.height()}).y;
+  std::size_t shown = 0;
+  for (const char* picture : {"bermain/j_true.png", "bermain/j_false.png"}) {
+    for (const Node* mark : pupil.findAll(picture)) {
+      if (mark->scale().x <= 0) continue;
+      ++shown;
+      const Rect box = onScreen(*mark->parent(), mark->bounds());
+      EXPECT_GE(box.bottom(), kBannerHeight - 0.5F) << "a mark is under the banner";
+      EXPECT_LE(box.top(), viewTop + 0.5F) << "a mark is under the header";
+      EXPECT_FALSE(box.intersects(toolsButtonOnScreen(pupil))) << "a mark is under the tools";
+    }
+  }
+  return shown;
+}
+
 void AppTest::expectEveryVerdictSeenWithTheQuestion(const std::function<void()>& open,
                                                     bool onwardsAfterAWrongAnswer) {
   for (const auto& [what, question] : questionsOfEveryLength()) {

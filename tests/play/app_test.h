@@ -43,6 +43,9 @@ class AppTest : public testing::Test {
   /// wrong answer that the pupil answers again, the card to be back where it was.
   void expectEveryVerdictSeenWithTheQuestion(const std::function<void()>& open,
                                              bool onwardsAfterAWrongAnswer);
+  /// Expects each verdict's mark that is shown to be seen clear of the banner, the header and the
+  /// tools button. Returns how many there are.
+  std::size_t expectEveryShownMarkSeen();
 
  private:
   void expectEveryVerdictSeen(const std::function<void()>& open, bool onwardsAfterAWrongAnswer);

@@ -61,6 +61,11 @@ struct Rect {
     return between({std::max(left(), other.left()), std::max(bottom(), other.bottom())},
                    {std::min(right(), other.right()), std::min(top(), other.top())});
   }
+  /// The least that holds both.
+  constexpr Rect united(const Rect& other) const {
+    return between({std::min(left(), other.left()), std::min(bottom(), other.bottom())},
+                   {std::max(right(), other.right()), std::max(top(), other.top())});
+  }
   constexpr Rect grown(float margin) const {
     return {origin - Vec2{margin, margin}, {size.width + 2 * margin, size.height + 2 * margin}};
   }

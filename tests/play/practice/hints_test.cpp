@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <iterator>
+
 #include "frame/entry_points.h"
 #include "play/practice/practice_test.h"
+#include "practice/question_card.h"
 
 namespace lumora::test {
 namespace {
@@ -60,6 +64,28 @@ TEST_F(Practice, OfTwoChosenAnswersEitherMayBeTheRightOne) {
   EXPECT_EQ(hearts(), 4);
   answerWrong();
   EXPECT_EQ(hearts(), 3);
+}
+
+TEST_F(Practice, BothMarksOfTwoWrongChoicesAreSeenClearOfTheTools) {
+  atEveryShape([this] {
+    installSampleData(device, {{3, 45}});
+    launch();
+    openQuestionWith(VariantList(3, VariantMap{{"teks", "Salah"}}));
+    pupil.wait(1s);
+    const auto& answers = questionCard().opsi();
+    std::vector<const AnswerButton*> wrong;
+    std::ranges::copy_if(answers, std::back_inserter(wrong),
+                         [](const AnswerButton* answer) { return !answer->isRight(); });
+    // The lowest first, which only the second choice's verdict glides clear.
+    takeHint(kChooseTwo);
+    for (const AnswerButton* answer : {wrong.back(), wrong.front()}) {
+      pupil.tapAt(Pupil::centreOf(*answer) - Vec2{200, 0});
+      pupil.wait(0.1s);
+    }
+    pupil.wait(0.5s);
+    EXPECT_EQ(expectEveryShownMarkSeen(), 2);
+    pupil.picture("practice-two-wrong-choices");
+  });
 }
 
 TEST_F(Practice, NoHintDialogOpensWhereTheGameOverIsAboutTo) {
