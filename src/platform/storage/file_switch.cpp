@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <ranges>
 #include <set>
 
 #include "platform/core/log.h"
@@ -190,12 +191,15 @@ Progress goOn(const fs::path& writable, const Intent& intent, Steps* steps) {
   return Progress::done;
 }
 
-/// The reverse of `goOn`, as repeatable: what moved in goes back to the area, so that the switch
-/// can be tried again, and what was kept returns.
+/// The reverse of `goOn`, in the reverse order and as repeatable: what moved in goes back to the
+/// area, so that the switch can be tried again, and what was kept returns.
 bool goBack(const fs::path& writable, const Intent& intent) {
   const fs::path area = writable / intent.area;
   const fs::path kept = writable / kKept;
-  for (const std::string& file : intent.moved) {
+  for (const std::string& file : std::views::reverse(intent.freed)) {
+    if (isThere(kept / file) && !move(kept / file, writable / file)) return false;
+  }
+  for (const std::string& file : std::views::reverse(intent.moved)) {
     if (!isThere(area / file) && isThere(writable / file) && !move(writable / file, area / file)) {
       return false;
     }
@@ -204,9 +208,6 @@ bool goBack(const fs::path& writable, const Intent& intent) {
     } else {
       removeEmptyDirectoriesAbove(writable, file);
     }
-  }
-  for (const std::string& file : intent.freed) {
-    if (isThere(kept / file) && !move(kept / file, writable / file)) return false;
   }
   syncDirectoriesOf({intent.moved.begin(), intent.moved.end()}, writable);
   syncDirectoriesOf({intent.freed.begin(), intent.freed.end()}, writable);
@@ -312,7 +313,9 @@ SwitchResult FileSwitches::make(SettingsStore& settings, const fs::path& writabl
 
   Steps steps;
   const fs::path moving = change->bringsFiles ? area : fs::path();
-  const std::vector<fs::path> files = moving.empty() ? std::vector<fs::path>() : filesBelow(moving);
+  std::vector<fs::path> files = moving.empty() ? std::vector<fs::path>() : filesBelow(moving);
+  std::ranges::stable_partition(files,
+                                [&](const fs::path& file) { return file != change->movedLast; });
   if (!makeRoomFor(files, writable)) return SwitchResult::refused;
   // The record counts from the moment it is stored, so what it names must be durable by then.
   syncDirectoriesOf(files, moving);
