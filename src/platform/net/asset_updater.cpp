@@ -76,14 +76,16 @@ void AssetUpdater::onManifest(HttpResponse response) {
     uintmax_t available = 0;
     /// Whether no switch is left pending, which would have the files between two versions.
     bool settled = false;
+    std::shared_ptr<const Files::StandIns> standIns;
   };
   const auto comparison = std::make_shared<Comparison>();
   comparison->manifest = std::move(response.body);
   tasks_.run(
       lifetime_.owner(),
       [comparison, shipped = *shipped_, writable = files_.writablePath(), &settings = settings_] {
-        auto& [manifest, listed, changed, available, settled] = *comparison;
+        auto& [manifest, listed, changed, available, settled, standIns] = *comparison;
         settled = FileSwitches::finish(settings, writable);
+        standIns = FileSwitches::standIns(settings, writable);
         auto parsed = parseAssetList(manifest);
         if (!parsed) return;
         changed = *parsed;
@@ -95,6 +97,7 @@ void AssetUpdater::onManifest(HttpResponse response) {
         available = std::filesystem::space(writable, error).available;
       },
       [this, comparison] {
+        files_.standIn(comparison->standIns);
         if (!comparison->listed) {
           tell(Kind::manifestParseFailed);
           return;

@@ -72,9 +72,12 @@ class StagingArea::Directory {
   bool left_ = false;
 };
 
-void StagingArea::recover(const Files& files, SettingsStore& settings) {
+void StagingArea::recover(Files& files, SettingsStore& settings) {
   // The areas that a pending switch names stay until it is done.
-  if (!FileSwitches::finish(settings, files.writablePath())) return;
+  if (!FileSwitches::finish(settings, files.writablePath())) {
+    files.standIn(FileSwitches::standIns(settings, files.writablePath()));
+    return;
+  }
   std::error_code error;
   Paths areas;
   for (fs::directory_iterator entry(files.writablePath() / kAreas, error), end;
@@ -109,10 +112,11 @@ void StagingArea::switchOver(SettingsStore& settings, FileSwitches::Decision dec
                              std::function<void(SwitchResult result)> onDone) {
   const auto result = std::make_shared<SwitchResult>(SwitchResult::refused);
   const auto changed = std::make_shared<Files::SortedNames>();
+  const auto standIns = std::make_shared<std::shared_ptr<const Files::StandIns>>();
   tasks_.run(
       Owner::process(),
       [&settings, writable = files_.writablePath(), directory = directory_,
-       decide = std::move(decide), result, changed] {
+       decide = std::move(decide), result, changed, standIns] {
         std::vector<std::string> freed;
         *result = FileSwitches::make(settings, writable, directory->path(), [&] {
           std::optional<FileSwitch> change = decide();
@@ -124,10 +128,12 @@ void StagingArea::switchOver(SettingsStore& settings, FileSwitches::Decision dec
             *result == SwitchResult::cut ||
             (*result == SwitchResult::failed && !settings.getString(kFileSwitchKey).empty()));
         *changed = sortedNames(directory->files(), freed);
+        *standIns = FileSwitches::standIns(settings, writable);
       },
-      [&files = files_, onDone = std::move(onDone), result, changed] {
+      [&files = files_, onDone = std::move(onDone), result, changed, standIns] {
         // As after a kill: nothing more happens until the launch.
         if (*result == SwitchResult::cut) return;
+        files.standIn(*standIns);
         files.invalidate(changed);
         onDone(*result);
       });

@@ -25,8 +25,9 @@ class StagingArea {
  public:
   /// Finishes or undoes a switch that had begun, delivers an area that an earlier version of the
   /// app had sealed, and drops everything else that was gathered. To be called at launch, before
-  /// any data is read. While the disk refuses to finish a switch, what it names stays for the next.
-  static void recover(const Files& files, SettingsStore& settings);
+  /// any data is read. While the disk refuses to finish a switch, what it names stays for the next,
+  /// and the files of the version that the record names stand in for the others (`standIns`).
+  static void recover(Files& files, SettingsStore& settings);
 
   /// What has not switched goes with this object, unless a pending switch still names it.
   StagingArea(Files& files, TaskPool& tasks);

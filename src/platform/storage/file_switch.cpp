@@ -356,19 +356,23 @@ void FileSwitches::makeWithoutFiles(Files& files, TaskPool& tasks, SettingsStore
                                     Decision decide, std::function<void(bool done)> onDone) {
   const auto result = std::make_shared<SwitchResult>(SwitchResult::refused);
   const auto freed = std::make_shared<Files::SortedNames>();
+  const auto standIns = std::make_shared<std::shared_ptr<const Files::StandIns>>();
   tasks.run(
       Owner::process(),
-      [&settings, writable = files.writablePath(), decide = std::move(decide), result, freed] {
+      [&settings, writable = files.writablePath(), decide = std::move(decide), result, freed,
+       standIns] {
         *result = make(settings, writable, {}, [&]() {
           std::optional<FileSwitch> change = decide();
           if (change) *freed = change->freed;
           return change;
         });
         std::ranges::sort(*freed);
+        *standIns = FileSwitches::standIns(settings, writable);
       },
-      [&files, onDone = std::move(onDone), result, freed] {
+      [&files, onDone = std::move(onDone), result, freed, standIns] {
         // As after a kill: nothing more happens until the launch.
         if (*result == SwitchResult::cut) return;
+        files.standIn(*standIns);
         files.invalidate(freed);
         onDone(*result == SwitchResult::made || *result == SwitchResult::unchanged);
       });
@@ -378,6 +382,38 @@ bool FileSwitches::finish(SettingsStore& settings, const fs::path& writable) {
   const bool finished = finishPending(settings, writable);
   if (!finished) debugLog("A switch is left pending: the disk refuses its files");
   return finished;
+}
+
+std::shared_ptr<const Files::StandIns> FileSwitches::standIns(SettingsStore& settings,
+                                                              const fs::path& writable) {
+  auto standIns = std::make_shared<Files::StandIns>();
+  const std::string text = settings.getString(kIntentKey);
+  if (text.empty()) return standIns;
+  Intent intent = intentOf(text);
+  const fs::path area = writable / intent.area;
+  const fs::path kept = writable / kKept;
+  if (!intent.undoable && !intent.area.empty()) {
+    for (const fs::path& file : filesBelow(area)) intent.moved.push_back(file.string());
+  }
+  // The record is the one before while the switch is undone, and the new one until then.
+  const bool before = intent.undoing;
+  for (const std::string& file : intent.moved) {
+    if (before && isThere(kept / file)) {
+      standIns->emplace(file, kept / file);
+    } else if (before && !isThere(area / file)) {
+      standIns->emplace(file, std::nullopt);
+    } else if (!before && isThere(area / file)) {
+      standIns->emplace(file, area / file);
+    }
+  }
+  for (const std::string& file : intent.freed) {
+    if (before && isThere(kept / file)) {
+      standIns->emplace(file, kept / file);
+    } else if (!before) {
+      standIns->emplace(file, std::nullopt);
+    }
+  }
+  return standIns;
 }
 
 void FileSwitches::stopAtStep(std::function<bool(int step)> stop) {

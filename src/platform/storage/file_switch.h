@@ -2,15 +2,16 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/storage/files.h"
 #include "platform/storage/settings_store.h"
 
 namespace lumora {
 
-class Files;
 class TaskPool;
 
 /// Where the settings store keeps the intent of a switch that is under way.
@@ -87,6 +88,12 @@ class FileSwitches {
   /// launch, before any data is read, and before files are compared with what they should be.
   /// False if the disk still refuses: then the intent stays, and so do the files that it names.
   static bool finish(SettingsStore& settings, const std::filesystem::path& writable);
+
+  /// Where the app finds the files of the version that the record names while a switch that the
+  /// disk refuses to finish is pending: the files that it has moved in so far, or not yet, are
+  /// stood in for by those that wait in the staging areas. Empty when no switch is pending.
+  static std::shared_ptr<const Files::StandIns> standIns(SettingsStore& settings,
+                                                         const std::filesystem::path& writable);
 
   /// For tests of a kill: asked before each change to the disk or the store, with the count of
   /// changes made so far, and when it says yes the switch stops there and does nothing more.

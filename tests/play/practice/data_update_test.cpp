@@ -12,6 +12,7 @@
 #include "packets/packet_downloads.h"
 #include "packets/packet_registry.h"
 #include "platform/gfx/texture.h"
+#include "platform/net/asset_manifest.h"
 #include "platform/net/sha256.h"
 #include "platform/scene/director.h"
 #include "platform/scene/outside_picture.h"
@@ -556,6 +557,16 @@ class RefusingDisk : public DataUpdate, public testing::WithParamInterface<int> 
   }
 
   bool hasDownloadedManifest() const { return localManifest().has_value(); }
+
+  /// Whether the app finds each file of the data where the shipped version has it, as on a device
+  /// that has had no update, whatever the disk holds.
+  static void expectTheShippedData() {
+    const Files& files = runtime().files();
+    const AssetList listed = parseAssetList(served("project.manifest")).value();
+    for (const auto& [path, fingerprint] : listed) {
+      EXPECT_EQ(files.fullPath(path), files.builtInPath(path)) << path;
+    }
+  }
 };
 
 TEST_P(RefusingDisk, AMoveThatFailsForRealIsToldAndLeavesTheDataOfOneVersion) {
@@ -582,11 +593,12 @@ TEST_P(RefusingDisk, AMoveThatFailsForRealIsToldAndLeavesTheDataOfOneVersion) {
         tryTheUpdate();
         EXPECT_EQ(pupil.message(), "Perhatian!: Gagal Mengupdate Soal");
         EXPECT_GT(failing.failed(), 0);
-        // What moved stays until the disk takes it back, but the version is still the old one.
+        // What moved stays until the disk takes it back, but the app finds the old version.
         if (once) {
           EXPECT_EQ(onDisk(), before);
         }
         EXPECT_FALSE(hasDownloadedManifest());
+        expectTheShippedData();
         backAndWait();
         openHub();
         EXPECT_TRUE(pupil.canTap("Update"));
@@ -597,9 +609,10 @@ TEST_P(RefusingDisk, AMoveThatFailsForRealIsToldAndLeavesTheDataOfOneVersion) {
         launch();
         if (once) {
           EXPECT_EQ(onDisk(), before);
-          EXPECT_EQ(catalogue().size(), shipped);
         }
         EXPECT_FALSE(hasDownloadedManifest());
+        expectTheShippedData();
+        EXPECT_EQ(catalogue().size(), shipped);
         // An update tried now leaves what the failure left as it is, for the disk to take back.
         tryTheUpdate();
         EXPECT_EQ(pupil.message(), "Perhatian!: Gagal Mengupdate Soal");

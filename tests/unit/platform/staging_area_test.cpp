@@ -66,7 +66,7 @@ TEST(StagingArea, AKillAtAnyMomentLeavesOneWholeVersion) {
 TEST(StagingArea, AnIntentFromBeforeUndoingIsFinishedAsItWas) {
   const test::TemporaryDirectory directory;
   const test::TemporaryDirectory elsewhere;
-  const Files files(directory.path(), {});
+  Files files(directory.path(), {});
   writeFileAtomically(directory.path() / ".incoming/7/p/new.png", "new");
   writeFileAtomically(directory.path() / "p/old.png", "old");
   writeFileAtomically(directory.path() / ".incoming/8/p/other.png", "left over");
