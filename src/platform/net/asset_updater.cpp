@@ -76,6 +76,7 @@ void AssetUpdater::onManifest(HttpResponse response) {
     uintmax_t available = 0;
     /// Whether no switch is left pending, which would have the files between two versions.
     bool settled = false;
+    /// Where the files of a switch that is still pending are found meanwhile.
     std::shared_ptr<const Files::StandIns> standIns;
   };
   const auto comparison = std::make_shared<Comparison>();

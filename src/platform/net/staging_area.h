@@ -26,7 +26,7 @@ class StagingArea {
   /// Finishes or undoes a switch that had begun, delivers an area that an earlier version of the
   /// app had sealed, and drops everything else that was gathered. To be called at launch, before
   /// any data is read. While the disk refuses to finish a switch, what it names stays for the next,
-  /// and the files of the version that the record names stand in for the others (`standIns`).
+  /// and the files of the version that the record names stand in for the others (`Files::standIn`).
   static void recover(Files& files, SettingsStore& settings);
 
   /// What has not switched goes with this object, unless a pending switch still names it.
