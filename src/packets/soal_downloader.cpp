@@ -209,8 +209,8 @@ void SoalDownloader::commit() {
     return change;
   };
   staging_.switchOver(services_.settings, decide,
-                      [this, self = shared_from_this(), tooLarge, refused](bool switched) {
-                        if (switched) {
+                      [this, self = shared_from_this(), tooLarge, refused](SwitchResult result) {
+                        if (result == SwitchResult::made) {
                           return end(EVENT_FINISHED, VariantMap{{"index", tag_},
                                                                 {"versi", manifest_.version},
                                                                 {"plist", manifest_.packet}});

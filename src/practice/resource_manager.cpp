@@ -96,10 +96,11 @@ std::string folded(std::string_view path) {
 /// Whether the new version keeps to names of its own: none of its files is, holds or lies in a
 /// file that an installed packet's record owns or a folder of one, nor what the app keeps for
 /// itself. Otherwise the packet's reader would meet the data's file, and the next switch of
-/// either would take it from the other. Judged on the worker at the switch, which runs in turn
-/// with those of the packets, against their record as it then stands. What the data has had
-/// already, shipped or updated, stays its own: only a packet installed before its files were
-/// recorded can list such a file, and it never received it.
+/// either would take it from the other. Judged on the worker inside the switch, which runs in
+/// turn with those of the packets and after any of them that was pending is finished or undone,
+/// against their record as it then stands. What the data has had already, shipped or updated,
+/// stays its own: only a packet installed before its files were recorded can list such a file,
+/// and it never received it.
 bool keepsToItsOwn(const Files& files, SettingsStore& settings, const AssetList& listed) {
   const AssetList current =
       parseAssetList(readFile(files.writablePath() / kAssetManifestFile).value_or(""))
@@ -134,7 +135,9 @@ void ResourceManager::updateAssets(const std::string& localManifest, std::string
   debugLog("storage path = %s", app.files().writablePath().c_str());
   running_ = std::make_unique<Lifetime>();
   updater_ = std::make_unique<AssetUpdater>(
-      app.http(), app.files(), app.tasks(), addresses().assetServer, localManifest,
+      app.http(), app.files(), app.tasks(), app.settings(), addresses().assetServer, localManifest,
+      // On the worker inside the switch, once a switch that a failure or a kill left pending is
+      // finished or undone: the files and the packets' record are each of one version then.
       [&files = app.files(), &settings = app.settings()](const Files& updated,
                                                          const AssetList& listed) {
         return keepsToItsOwn(files, settings, listed) && isReadableData(updated);

@@ -70,6 +70,11 @@ int FailingMoves::failed() const {
   return fault->failed;
 }
 
+int FailingMoves::seen() const {
+  const std::scoped_lock lock(faultMutex);
+  return fault->seen;
+}
+
 }  // namespace lumora::test
 
 /// Stands in front of the C library's own, which it calls for every rename it lets through.

@@ -20,6 +20,8 @@ class FailingMoves {
 
   /// How many renames there have failed.
   int failed() const;
+  /// How many renames there it has looked at, failed or not.
+  int seen() const;
 };
 
 }  // namespace lumora::test

@@ -37,11 +37,12 @@ bool isPresent(const std::string& path, const Fingerprint& wanted, const AssetLi
 
 }  // namespace
 
-AssetUpdater::AssetUpdater(HttpClient& http, Files& files, TaskPool& tasks,
+AssetUpdater::AssetUpdater(HttpClient& http, Files& files, TaskPool& tasks, SettingsStore& settings,
                            std::string serverAddress, const std::string& localManifest, Check check)
     : http_(http),
       files_(files),
       tasks_(tasks),
+      settings_(settings),
       serverAddress_(std::move(serverAddress)),
       check_(std::move(check)),
       staging_(files, tasks) {
@@ -73,13 +74,19 @@ void AssetUpdater::onManifest(HttpResponse response) {
     std::shared_ptr<const AssetList> listed;
     AssetList changed;
     uintmax_t available = 0;
+    /// Whether no switch is left pending, which would have the files between two versions.
+    bool settled = false;
+    /// Where the files of a switch that is still pending are found meanwhile.
+    std::shared_ptr<const Files::StandIns> standIns;
   };
   const auto comparison = std::make_shared<Comparison>();
   comparison->manifest = std::move(response.body);
   tasks_.run(
       lifetime_.owner(),
-      [comparison, shipped = *shipped_, writable = files_.writablePath()] {
-        auto& [manifest, listed, changed, available] = *comparison;
+      [comparison, shipped = *shipped_, writable = files_.writablePath(), &settings = settings_] {
+        auto& [manifest, listed, changed, available, settled, standIns] = *comparison;
+        settled = FileSwitches::finish(settings, writable);
+        standIns = FileSwitches::standIns(settings, writable);
         auto parsed = parseAssetList(manifest);
         if (!parsed) return;
         changed = *parsed;
@@ -91,8 +98,13 @@ void AssetUpdater::onManifest(HttpResponse response) {
         available = std::filesystem::space(writable, error).available;
       },
       [this, comparison] {
+        files_.standIn(comparison->standIns);
         if (!comparison->listed) {
           tell(Kind::manifestParseFailed);
+          return;
+        }
+        if (!comparison->settled) {
+          tell(Kind::updateRefused, "An earlier switch cannot be finished");
           return;
         }
         manifest_ = std::move(comparison->manifest);
@@ -145,18 +157,26 @@ void AssetUpdater::onFile(const std::string& path, const HttpResponse& response)
 
 void AssetUpdater::switchOver() {
   const auto refused = std::make_shared<bool>(false);
-  staging_.commit(
-      [refused, check = check_, updated = check_ ? staging_.afterCommit() : nullptr,
-       listed = listed_, path = staging_.pathOf(kAssetManifestFile), manifest = manifest_] {
+  staging_.switchOver(
+      settings_,
+      [refused, check = check_, updated = check_ ? staging_.afterSwitch() : nullptr,
+       listed = listed_, path = staging_.pathOf(kAssetManifestFile),
+       manifest = manifest_]() -> std::optional<FileSwitch> {
         *refused = check && !check(*updated, *listed);
-        return !*refused && writeFileAtomically(path, manifest);
+        if (*refused || !writeFileAtomically(path, manifest)) return std::nullopt;
+        // The data's files are found by their names alone, so the intent is all there is to store.
+        return FileSwitch{
+            .record = {}, .freed = {}, .bringsFiles = true, .movedLast = kAssetManifestFile};
       },
-      [this, owner = lifetime_.owner(), refused](bool switched) {
+      [this, owner = lifetime_.owner(), refused](SwitchResult result) {
         if (!owner.alive()) return;
-        if (switched) {
+        if (result == SwitchResult::made) {
           tell(changed_.empty() ? Kind::alreadyUpToDate : Kind::updateFinished);
         } else if (*refused) {
           tell(Kind::updateRefused, "The files are not usable");
+        } else if (result == SwitchResult::failed) {
+          // Trying again at once would meet the same disk.
+          tell(Kind::updateRefused, "The disk refuses the files");
         } else {
           tell(Kind::updateFailed, "The files cannot be stored");
         }

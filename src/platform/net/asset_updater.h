@@ -11,7 +11,8 @@ namespace lumora {
 class HttpClient;
 
 /// Brings the app's data to the asset server's version: fetches the files whose SHA-256 differs,
-/// verifies them, and switches to all of them, and the server's manifest, at once.
+/// verifies them, and switches to all of them, and the server's manifest, at once. The manifest
+/// moves in last and goes back first, so that it never names a version that the files are not.
 class AssetUpdater {
  public:
   struct Event {
@@ -22,9 +23,12 @@ class AssetUpdater {
       newVersionFound,
       progress,
       assetUpdated,
-      assetFailed,    ///< The other files go on.
-      updateFailed,   ///< Nothing has changed; `downloadFailedAssets` tries again.
-      updateRefused,  ///< The files are of no use or have no room. Nothing has changed.
+      assetFailed,   ///< The other files go on.
+      updateFailed,  ///< Nothing has changed; `downloadFailedAssets` tries again.
+      /// The files are of no use or have no room, or the disk refused to move them, or to finish
+      /// an earlier switch first. The data is as it was, or is put back before the next switch or
+      /// at a launch.
+      updateRefused,
       alreadyUpToDate,
       updateFinished,
     };
@@ -38,14 +42,16 @@ class AssetUpdater {
   /// Runs on the main thread, and may destroy the updater, which abandons the update.
   using Listener = std::function<void(const Event&)>;
 
-  /// Runs on a worker just before the switch, and sees the files as the app will find them after
-  /// it, and every file that the new version lists. False refuses the update: a file can match its
-  /// manifest and still be of no use, or have a name that is not the data's to take.
+  /// Runs on a worker inside the switch, once any switch that was pending is finished or undone,
+  /// and sees the files as the app will find them after it, and every file that the new version
+  /// lists. False refuses the update: a file can match its manifest and still be of no use, or
+  /// have a name that is not the data's to take.
   using Check = std::function<bool(const Files& updated, const AssetList& listed)>;
 
-  /// `localManifest` is the asset that lists the shipped data.
-  AssetUpdater(HttpClient& http, Files& files, TaskPool& tasks, std::string serverAddress,
-               const std::string& localManifest, Check check = {});
+  /// `localManifest` is the asset that lists the shipped data. The switch is made as every other
+  /// switch of files (`FileSwitches::make`), and records nothing but its intent in `settings`.
+  AssetUpdater(HttpClient& http, Files& files, TaskPool& tasks, SettingsStore& settings,
+               std::string serverAddress, const std::string& localManifest, Check check = {});
 
   bool hasLocalManifest() const { return shipped_.has_value(); }
 
@@ -66,6 +72,7 @@ class AssetUpdater {
   HttpClient& http_;
   Files& files_;
   TaskPool& tasks_;
+  SettingsStore& settings_;
   const std::string serverAddress_;
   const Check check_;
   std::optional<AssetList> shipped_;

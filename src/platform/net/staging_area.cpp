@@ -13,7 +13,9 @@ namespace {
 
 /// Inside the writable directory, because only within one file system is a rename atomic.
 constexpr const char* kAreas = ".incoming";
-/// Renaming an area to end like this is the moment from which its files count as delivered.
+/// An earlier version of the app renamed an area to end like this once its files counted as
+/// delivered, and then moved them in without a record of what they replaced: such an area can
+/// only go on.
 constexpr const char* kSealed = ".sealed";
 constexpr size_t kLongestPath = 255;
 
@@ -38,7 +40,7 @@ bool isDownloadablePath(std::string_view path) {
 
 class StagingArea::Directory {
  public:
-  explicit Directory(const fs::path& writable) : writable_(writable) {
+  explicit Directory(const fs::path& writable) {
     // Counting tells the areas of one run apart; one that a pending switch still names may be
     // left from an earlier run.
     static int made = 0;
@@ -57,8 +59,6 @@ class StagingArea::Directory {
   const fs::path& path() const { return path_; }
   const Paths& files() const { return files_; }
 
-  bool commit() { return (sealed_ || seal()) && deliver(sealedPath(), writable_); }
-
   /// The files that the switch is to move, taken as it begins.
   void takeFiles() { files_ = filesBelow(path_); }
   /// Whether a pending switch still names the area, which is then no longer this object's.
@@ -67,27 +67,17 @@ class StagingArea::Directory {
  private:
   fs::path sealedPath() const { return path_.string() + kSealed; }
 
-  bool seal() {
-    files_ = filesBelow(path_);
-    if (!makeRoomFor(files_, writable_)) return false;
-    syncDirectoriesOf(files_, path_);
-
-    std::error_code error;
-    fs::rename(path_, sealedPath(), error);
-    syncDirectory(path_.parent_path());
-    return sealed_ = !error;
-  }
-
-  const fs::path writable_;
   fs::path path_;
   Paths files_;
-  bool sealed_ = false;
   bool left_ = false;
 };
 
-void StagingArea::recover(const Files& files, SettingsStore& settings) {
+void StagingArea::recover(Files& files, SettingsStore& settings) {
   // The areas that a pending switch names stay until it is done.
-  if (!FileSwitches::finish(settings, files.writablePath())) return;
+  if (!FileSwitches::finish(settings, files.writablePath())) {
+    files.standIn(FileSwitches::standIns(settings, files.writablePath()));
+    return;
+  }
   std::error_code error;
   Paths areas;
   for (fs::directory_iterator entry(files.writablePath() / kAreas, error), end;
@@ -110,7 +100,7 @@ fs::path StagingArea::pathOf(std::string_view relative) const {
   return directory_->path() / relative;
 }
 
-std::shared_ptr<const Files> StagingArea::afterCommit() const {
+std::shared_ptr<const Files> StagingArea::afterSwitch() const {
   std::vector roots{files_.writablePath()};
   roots.insert(roots.end(), files_.assetRoots().begin(), files_.assetRoots().end());
   auto files = std::make_shared<Files>(directory_->path(), std::move(roots));
@@ -118,29 +108,15 @@ std::shared_ptr<const Files> StagingArea::afterCommit() const {
   return files;
 }
 
-void StagingArea::commit(std::function<bool()> prepare, std::function<void(bool)> onDone) {
-  const auto switched = std::make_shared<bool>(false);
-  const auto changed = std::make_shared<Files::SortedNames>();
-  tasks_.run(
-      Owner::process(),
-      [directory = directory_, prepare = std::move(prepare), switched, changed] {
-        *switched = prepare() && directory->commit();
-        *changed = sortedNames(directory->files(), {});
-      },
-      [&files = files_, onDone = std::move(onDone), switched, changed] {
-        files.invalidate(changed);
-        onDone(*switched);
-      });
-}
-
 void StagingArea::switchOver(SettingsStore& settings, FileSwitches::Decision decide,
-                             std::function<void(bool switched)> onDone) {
+                             std::function<void(SwitchResult result)> onDone) {
   const auto result = std::make_shared<SwitchResult>(SwitchResult::refused);
   const auto changed = std::make_shared<Files::SortedNames>();
+  const auto standIns = std::make_shared<std::shared_ptr<const Files::StandIns>>();
   tasks_.run(
       Owner::process(),
       [&settings, writable = files_.writablePath(), directory = directory_,
-       decide = std::move(decide), result, changed] {
+       decide = std::move(decide), result, changed, standIns] {
         std::vector<std::string> freed;
         *result = FileSwitches::make(settings, writable, directory->path(), [&] {
           std::optional<FileSwitch> change = decide();
@@ -152,12 +128,14 @@ void StagingArea::switchOver(SettingsStore& settings, FileSwitches::Decision dec
             *result == SwitchResult::cut ||
             (*result == SwitchResult::failed && !settings.getString(kFileSwitchKey).empty()));
         *changed = sortedNames(directory->files(), freed);
+        *standIns = FileSwitches::standIns(settings, writable);
       },
-      [&files = files_, onDone = std::move(onDone), result, changed] {
+      [&files = files_, onDone = std::move(onDone), result, changed, standIns] {
         // As after a kill: nothing more happens until the launch.
         if (*result == SwitchResult::cut) return;
+        files.standIn(*standIns);
         files.invalidate(changed);
-        onDone(*result == SwitchResult::made);
+        onDone(*result);
       });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <ranges>
 #include <set>
 
 #include "platform/core/log.h"
@@ -190,12 +191,15 @@ Progress goOn(const fs::path& writable, const Intent& intent, Steps* steps) {
   return Progress::done;
 }
 
-/// The reverse of `goOn`, as repeatable: what moved in goes back to the area, so that the switch
-/// can be tried again, and what was kept returns.
+/// The reverse of `goOn`, in the reverse order and as repeatable: what moved in goes back to the
+/// area, so that the switch can be tried again, and what was kept returns.
 bool goBack(const fs::path& writable, const Intent& intent) {
   const fs::path area = writable / intent.area;
   const fs::path kept = writable / kKept;
-  for (const std::string& file : intent.moved) {
+  for (const std::string& file : std::views::reverse(intent.freed)) {
+    if (isThere(kept / file) && !move(kept / file, writable / file)) return false;
+  }
+  for (const std::string& file : std::views::reverse(intent.moved)) {
     if (!isThere(area / file) && isThere(writable / file) && !move(writable / file, area / file)) {
       return false;
     }
@@ -204,9 +208,6 @@ bool goBack(const fs::path& writable, const Intent& intent) {
     } else {
       removeEmptyDirectoriesAbove(writable, file);
     }
-  }
-  for (const std::string& file : intent.freed) {
-    if (isThere(kept / file) && !move(kept / file, writable / file)) return false;
   }
   syncDirectoriesOf({intent.moved.begin(), intent.moved.end()}, writable);
   syncDirectoriesOf({intent.freed.begin(), intent.freed.end()}, writable);
@@ -312,7 +313,9 @@ SwitchResult FileSwitches::make(SettingsStore& settings, const fs::path& writabl
 
   Steps steps;
   const fs::path moving = change->bringsFiles ? area : fs::path();
-  const std::vector<fs::path> files = moving.empty() ? std::vector<fs::path>() : filesBelow(moving);
+  std::vector<fs::path> files = moving.empty() ? std::vector<fs::path>() : filesBelow(moving);
+  std::ranges::stable_partition(files,
+                                [&](const fs::path& file) { return file != change->movedLast; });
   if (!makeRoomFor(files, writable)) return SwitchResult::refused;
   // The record counts from the moment it is stored, so what it names must be durable by then.
   syncDirectoriesOf(files, moving);
@@ -353,19 +356,23 @@ void FileSwitches::makeWithoutFiles(Files& files, TaskPool& tasks, SettingsStore
                                     Decision decide, std::function<void(bool done)> onDone) {
   const auto result = std::make_shared<SwitchResult>(SwitchResult::refused);
   const auto freed = std::make_shared<Files::SortedNames>();
+  const auto standIns = std::make_shared<std::shared_ptr<const Files::StandIns>>();
   tasks.run(
       Owner::process(),
-      [&settings, writable = files.writablePath(), decide = std::move(decide), result, freed] {
+      [&settings, writable = files.writablePath(), decide = std::move(decide), result, freed,
+       standIns] {
         *result = make(settings, writable, {}, [&]() {
           std::optional<FileSwitch> change = decide();
           if (change) *freed = change->freed;
           return change;
         });
         std::ranges::sort(*freed);
+        *standIns = FileSwitches::standIns(settings, writable);
       },
-      [&files, onDone = std::move(onDone), result, freed] {
+      [&files, onDone = std::move(onDone), result, freed, standIns] {
         // As after a kill: nothing more happens until the launch.
         if (*result == SwitchResult::cut) return;
+        files.standIn(*standIns);
         files.invalidate(freed);
         onDone(*result == SwitchResult::made || *result == SwitchResult::unchanged);
       });
@@ -375,6 +382,38 @@ bool FileSwitches::finish(SettingsStore& settings, const fs::path& writable) {
   const bool finished = finishPending(settings, writable);
   if (!finished) debugLog("A switch is left pending: the disk refuses its files");
   return finished;
+}
+
+std::shared_ptr<const Files::StandIns> FileSwitches::standIns(SettingsStore& settings,
+                                                              const fs::path& writable) {
+  auto standIns = std::make_shared<Files::StandIns>();
+  const std::string text = settings.getString(kIntentKey);
+  if (text.empty()) return standIns;
+  Intent intent = intentOf(text);
+  const fs::path area = writable / intent.area;
+  const fs::path kept = writable / kKept;
+  if (!intent.undoable && !intent.area.empty()) {
+    for (const fs::path& file : filesBelow(area)) intent.moved.push_back(file.string());
+  }
+  // The record is the one before while the switch is undone, and the new one until then.
+  const bool before = intent.undoing;
+  for (const std::string& file : intent.moved) {
+    if (before && isThere(kept / file)) {
+      standIns->emplace(file, kept / file);
+    } else if (before && !isThere(area / file)) {
+      standIns->emplace(file, std::nullopt);
+    } else if (!before && isThere(area / file)) {
+      standIns->emplace(file, area / file);
+    }
+  }
+  for (const std::string& file : intent.freed) {
+    if (before && isThere(kept / file)) {
+      standIns->emplace(file, kept / file);
+    } else if (!before) {
+      standIns->emplace(file, std::nullopt);
+    }
+  }
+  return standIns;
 }
 
 void FileSwitches::stopAtStep(std::function<bool(int step)> stop) {

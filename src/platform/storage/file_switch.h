@@ -2,15 +2,16 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/storage/files.h"
 #include "platform/storage/settings_store.h"
 
 namespace lumora {
 
-class Files;
 class TaskPool;
 
 /// Where the settings store keeps the intent of a switch that is under way.
@@ -29,6 +30,10 @@ struct FileSwitch {
   std::vector<std::string> freed;
   /// Whether the gathered files move in; if not, they are dropped.
   bool bringsFiles = true;
+  /// One of the gathered files that moves in after all the others and goes back before them, such
+  /// as the one that says which version the files are: whenever a failure leaves the move half
+  /// done, that file still says the version before.
+  std::string movedLast;
 };
 
 /// The regular files below `directory`, relative to it.
@@ -80,9 +85,15 @@ class FileSwitches {
                                Decision decide, std::function<void(bool done)> onDone);
 
   /// Finishes the switch that a kill or a failure left, or puts back what it had changed. At
-  /// launch, before any data is read. False if the disk still refuses: then the intent stays, and
-  /// so do the files that it names.
+  /// launch, before any data is read, and before files are compared with what they should be.
+  /// False if the disk still refuses: then the intent stays, and so do the files that it names.
   static bool finish(SettingsStore& settings, const std::filesystem::path& writable);
+
+  /// Where the app finds the files of the version that the record names while a switch that the
+  /// disk refuses to finish is pending: the files that it has moved in so far, or not yet, are
+  /// stood in for by those that wait in the staging areas. Empty when no switch is pending.
+  static std::shared_ptr<const Files::StandIns> standIns(SettingsStore& settings,
+                                                         const std::filesystem::path& writable);
 
   /// For tests of a kill: asked before each change to the disk or the store, with the count of
   /// changes made so far, and when it says yes the switch stops there and does nothing more.

@@ -123,8 +123,41 @@ Files::Files(fs::path writable, std::vector<fs::path> assetRoots)
   if (error) debugLog("Cannot create %s: %s", writable_.c_str(), error.message().c_str());
 }
 
+std::optional<fs::path> Files::downloadedPath(std::string_view relative) const {
+  std::shared_ptr<const StandIns> standIns;
+  if (hasStandIns_) {
+    const std::scoped_lock lock(standInsMutex_);
+    standIns = standIns_;
+  }
+  if (standIns) {
+    if (const auto found = standIns->find(relative); found != standIns->end()) {
+      if (!found->second) return std::nullopt;
+      std::error_code error;
+      if (fs::is_regular_file(*found->second, error)) return found->second;
+    }
+  }
+  return fileIn(writable_, relative);
+}
+
+void Files::standIn(std::shared_ptr<const StandIns> standIns) {
+  if (standIns && standIns->empty()) standIns = nullptr;
+  auto changed = std::make_shared<SortedNames>();
+  for (const StandIns* names : {standIns_.get(), standIns.get()}) {
+    if (names == nullptr) continue;
+    for (const auto& entry : *names) changed->push_back(entry.first);
+  }
+  std::ranges::sort(*changed);
+  changed->erase(std::unique(changed->begin(), changed->end()), changed->end());
+  {
+    const std::scoped_lock lock(standInsMutex_);
+    standIns_ = std::move(standIns);
+    hasStandIns_ = standIns_ != nullptr;
+  }
+  invalidate(changed);
+}
+
 std::optional<fs::path> Files::fullPath(std::string_view relative) const {
-  auto downloaded = fileIn(writable_, relative);
+  auto downloaded = downloadedPath(relative);
   if (downloaded && writableFirst_) return downloaded;
   auto builtIn = builtInPath(relative);
   return builtIn ? builtIn : downloaded;

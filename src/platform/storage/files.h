@@ -3,7 +3,9 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,6 +70,15 @@ class Files {
   /// Whether it is found in the writable directory: a file that came from a server.
   bool isDownloaded(std::string_view relative) const;
 
+  /// For each name that a switch of files has left half moved while the disk refuses to finish
+  /// it, where the version that the record names is found meanwhile, or nothing when that version
+  /// has none in the writable directory.
+  using StandIns = std::map<std::string, std::optional<std::filesystem::path>, std::less<>>;
+  /// From now on these stand in for the writable directory's files of their names; the caches are
+  /// told of every name that changes. A stand-in that has gone since leaves its name to the
+  /// writable directory, where a switch that goes on puts what stood in.
+  void standIn(std::shared_ptr<const StandIns> standIns);
+
   /// Null when the file is missing or unreadable. While the file is unchanged and the result is
   /// cached or held by anyone, the same pointer comes back, so a reader can cache on it.
   std::shared_ptr<const Variant> propertyList(std::string_view relative) const;
@@ -101,10 +112,14 @@ class Files {
   };
 
   std::shared_ptr<const Variant> propertyListAt(const std::filesystem::path& file) const;
+  std::optional<std::filesystem::path> downloadedPath(std::string_view relative) const;
 
   const std::filesystem::path writable_;
   const std::vector<std::filesystem::path> assetRoots_;
   std::atomic<bool> writableFirst_ = false;
+  mutable std::mutex standInsMutex_;
+  std::shared_ptr<const StandIns> standIns_;
+  std::atomic<bool> hasStandIns_ = false;
   mutable PropertyListCache propertyLists_;
   std::vector<Subscription> subscriptions_;
   Listener missingAssetHook_;

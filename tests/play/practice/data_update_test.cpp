@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstring>
+#include <limits>
 
 #include "driver/sample_store.h"
 #include "frame/addresses.h"
@@ -10,6 +12,7 @@
 #include "packets/packet_downloads.h"
 #include "packets/packet_registry.h"
 #include "platform/gfx/texture.h"
+#include "platform/net/asset_manifest.h"
 #include "platform/net/sha256.h"
 #include "platform/scene/director.h"
 #include "platform/scene/outside_picture.h"
@@ -23,6 +26,7 @@
 #include "practice/level.h"
 #include "practice/tools/formula_sheet.h"
 #include "practice/update_offer.h"
+#include "support/failing_moves.h"
 #include "support/jpeg_file.h"
 #include "support/network_fixture.h"
 #include "support/thread_time.h"
@@ -527,6 +531,108 @@ TEST_F(DataUpdate, TheOfferedVersionIsShownOnItsLine) {
     return text.find("\nVersi Terbaru: 2099 .1\n") != std::string::npos;
   }));
 }
+
+/// A disk that refuses the data's files as they move in, from the first move, one in the middle or
+/// the last, which brings the manifest: once, so that what had moved can go back at once, or for
+/// as long as it lasts, when the next switch or launch puts it back.
+class RefusingDisk : public DataUpdate, public testing::WithParamInterface<int> {
+ protected:
+  /// Renames that bring files in or take them out fail, but not those within a staging area.
+  FailingMoves failingMoves(int spared, FailingMoves::Span span) const {
+    return {device.writablePath(), GetParam(), spared, span, device.writablePath() / ".incoming"};
+  }
+
+  void tryTheUpdate() {
+    openHub();
+    pupil.tap("Update");
+    pupil.waitForNetwork(1.5s);
+  }
+
+  /// Each file of the writable directory with the SHA-256 of its content, which a failure prints
+  /// more shortly than the content.
+  std::map<std::string, std::string> onDisk() const {
+    std::map<std::string, std::string> files = filesBelow(device.writablePath());
+    for (auto& [path, content] : files) content = Sha256::of(content);
+    return files;
+  }
+
+  bool hasDownloadedManifest() const { return localManifest().has_value(); }
+
+  /// Whether the app finds each file of the data where the shipped version has it, as on a device
+  /// that has had no update, whatever the disk holds.
+  static void expectTheShippedData() {
+    const Files& files = runtime().files();
+    const AssetList listed = parseAssetList(served("project.manifest")).value();
+    for (const auto& [path, fingerprint] : listed) {
+      EXPECT_EQ(files.fullPath(path), files.builtInPath(path)) << path;
+    }
+  }
+};
+
+TEST_P(RefusingDisk, AMoveThatFailsForRealIsToldAndLeavesTheDataOfOneVersion) {
+  launch();
+  const size_t shipped = catalogue().size();
+  const std::map<std::string, std::string> before = onDisk();
+  int moves = 0;
+  {
+    const auto counting = failingMoves(std::numeric_limits<int>::max(), FailingMoves::Span::once);
+    tryTheUpdate();
+    ASSERT_EQ(pupil.message(), "Update Berhasil: Data soal telah diupdate!");
+    moves = counting.seen();
+  }
+  ASSERT_GE(moves, 3);
+
+  for (const int step : {0, moves / 2, moves - 1}) {
+    for (const auto span : {FailingMoves::Span::once, FailingMoves::Span::lasting}) {
+      const bool once = span == FailingMoves::Span::once;
+      SCOPED_TRACE("from move " + std::to_string(step) + (once ? " once" : " on"));
+      device.wipe();
+      launch();
+      {
+        const auto failing = failingMoves(step, span);
+        tryTheUpdate();
+        EXPECT_EQ(pupil.message(), "Perhatian!: Gagal Mengupdate Soal");
+        EXPECT_GT(failing.failed(), 0);
+        // What moved stays until the disk takes it back, but the app finds the old version.
+        if (once) {
+          EXPECT_EQ(onDisk(), before);
+        }
+        EXPECT_FALSE(hasDownloadedManifest());
+        expectTheShippedData();
+        backAndWait();
+        openHub();
+        EXPECT_TRUE(pupil.canTap("Update"));
+      }
+      {
+        // The app opens while the disk still refuses.
+        const auto failing = failingMoves(0, FailingMoves::Span::lasting);
+        launch();
+        if (once) {
+          EXPECT_EQ(onDisk(), before);
+        }
+        EXPECT_FALSE(hasDownloadedManifest());
+        expectTheShippedData();
+        EXPECT_EQ(catalogue().size(), shipped);
+        // An update tried now leaves what the failure left as it is, for the disk to take back.
+        tryTheUpdate();
+        EXPECT_EQ(pupil.message(), "Perhatian!: Gagal Mengupdate Soal");
+        backAndWait();
+        openHub();
+        EXPECT_TRUE(pupil.canTap("Update"));
+      }
+      launch();
+      EXPECT_EQ(onDisk(), before);
+      EXPECT_EQ(catalogue().size(), shipped);
+      tryTheUpdate();
+      EXPECT_EQ(pupil.message(), "Update Berhasil: Data soal telah diupdate!");
+      EXPECT_TRUE(localManifest() == served("project.manifest"));
+      EXPECT_EQ(catalogue().size(), shipped + 1);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, RefusingDisk, testing::Values(EROFS, EACCES, EIO, ENOSPC),
+                         [](const auto& info) { return std::string(strerrorname_np(info.param)); });
 
 TEST_F(DataUpdate, ACatalogueLostAfterTheSwitchIsToldAsAtTheStart) {
   // The downloaded catalogue breaks between the check and the re-install, and the built-in one

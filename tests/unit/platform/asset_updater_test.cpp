@@ -4,6 +4,7 @@
 #include "platform/net/sha256.h"
 #include "platform/storage/files.h"
 #include "platform/storage/settings_store.h"
+#include "support/failing_moves.h"
 #include "support/network_fixture.h"
 
 namespace lumora {
@@ -38,7 +39,7 @@ class AssetUpdate : public test::NetworkFixture {
   /// The event that ended the update.
   Kind update(int retries = 0, const AssetUpdater::Check& check = {},
               const std::optional<std::string>& offered = std::nullopt) {
-    AssetUpdater updater(http, files, tasks, server.url(), "res/project.manifest", check);
+    AssetUpdater updater(http, files, tasks, settings, server.url(), "res/project.manifest", check);
     std::optional<Kind> end;
     updater.update(
         [&](const AssetUpdater::Event& event) {
@@ -56,6 +57,7 @@ class AssetUpdate : public test::NetworkFixture {
   Contents stored() const { return test::filesBelow(files.writablePath()); }
 
   Files files{directory.path() / "files", {directory.path() / "assets"}};
+  SettingsStore settings{directory.path() / "settings.db"};
   TaskPool tasks{queue};
 };
 
@@ -134,6 +136,30 @@ TEST_F(AssetUpdate, AFileThatHasNoRoomStopsTheSwitchBeforeItBegins) {
   }
 }
 
+/// A disk that goes on refusing after the first file has moved in keeps it from going back. The
+/// next update finishes putting it back before it compares, so that it fetches all that differs.
+TEST_F(AssetUpdate, AMoveThatFailsForRealIsPutBackBeforeTheNextUpdateCompares) {
+  const Contents published{{"same", "as shipped"}, {"changed", "new"}, {"soal/a b", "added"}};
+  publish(published);
+  {
+    const test::FailingMoves failing(files.writablePath(), EIO, 1,
+                                     test::FailingMoves::Span::lasting,
+                                     files.writablePath() / ".incoming");
+    EXPECT_EQ(update(), Kind::updateRefused);
+    EXPECT_FALSE(stored().contains("project.manifest"));
+    EXPECT_NE(settings.getString(kFileSwitchKey), "");
+    EXPECT_EQ(update(), Kind::updateRefused);
+  }
+  EXPECT_EQ(update(), Kind::updateFinished);
+  // The area that the first update gathered in holds its files again, until the launch drops it.
+  Contents found = stored();
+  std::erase_if(found, [](const auto& file) { return file.first.starts_with(".incoming/"); });
+  EXPECT_EQ(found, (Contents{{"changed", "new"},
+                             {"soal/a b", "added"},
+                             {"project.manifest", manifestOf(published)}}));
+  EXPECT_EQ(settings.getString(kFileSwitchKey), "");
+}
+
 TEST_F(AssetUpdate, AHostileManifestFailsBeforeAnythingIsFetched) {
   EXPECT_EQ(update(), Kind::manifestDownloadFailed);
   std::vector<std::string> manifests{"", "[]", R"({"assets":[]})", R"({"assets":{"a":{}}})"};
@@ -169,7 +195,6 @@ TEST_F(AssetUpdate, ALaunchFinishesASwitchThatHadBegunAndDropsOneThatHadNot) {
                                               {".incoming/2/moved", "unfinished"}}) {
     writeFileAtomically(files.writablePath() / path, content);
   }
-  SettingsStore settings(directory.path() / "settings.db");
   StagingArea::recover(files, settings);
   EXPECT_EQ(stored(), (Contents{{"moved", "new"}, {"soal/waiting", "new"}}));
 }

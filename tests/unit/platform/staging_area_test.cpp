@@ -17,7 +17,7 @@ using namespace std::chrono_literals;
 
 constexpr int kFiles = 100;
 
-void switchTo(int version, Files& files) {
+void switchTo(int version, Files& files, SettingsStore& settings) {
   MainQueue queue;
   TaskPool tasks(queue);
   StagingArea staging(files, tasks);
@@ -25,27 +25,33 @@ void switchTo(int version, Files& files) {
   for (int file = 0; file < kFiles; ++file) {
     std::ofstream(staging.pathOf("soal/" + std::to_string(file))) << version;
   }
-  staging.commit([] { return true; }, [](bool) {});
+  staging.switchOver(
+      settings, [] { return FileSwitch(); }, [](SwitchResult) {});
   tasks.waitUntilIdle();
 }
 
 TEST(StagingArea, AKillAtAnyMomentLeavesOneWholeVersion) {
   const test::TemporaryDirectory directory;
   const test::TemporaryDirectory elsewhere;
+  const auto settingsPath = elsewhere.path() / "settings.db";
   Files files(directory.path(), {});
-  switchTo(0, files);
+  {
+    SettingsStore settings(settingsPath);
+    switchTo(0, files, settings);
+  }
 
   for (int round = 1; round <= 40; ++round) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      for (int version = round * 1000;; ++version) switchTo(version, files);
+      SettingsStore settings(settingsPath);
+      for (int version = round * 1000;; ++version) switchTo(version, files, settings);
     }
     std::this_thread::sleep_for(round * 700us);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
 
-    SettingsStore settings(elsewhere.path() / "settings.db");
+    SettingsStore settings(settingsPath);
     StagingArea::recover(files, settings);
     const auto stored = test::filesBelow(directory.path());
     std::set<std::string> versions;
@@ -60,7 +66,7 @@ TEST(StagingArea, AKillAtAnyMomentLeavesOneWholeVersion) {
 TEST(StagingArea, AnIntentFromBeforeUndoingIsFinishedAsItWas) {
   const test::TemporaryDirectory directory;
   const test::TemporaryDirectory elsewhere;
-  const Files files(directory.path(), {});
+  Files files(directory.path(), {});
   writeFileAtomically(directory.path() / ".incoming/7/p/new.png", "new");
   writeFileAtomically(directory.path() / "p/old.png", "old");
   writeFileAtomically(directory.path() / ".incoming/8/p/other.png", "left over");
