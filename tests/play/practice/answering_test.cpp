@@ -182,10 +182,7 @@ TEST_F(Practice, AScreenshotThatAFullDiskCannotHoldIsToldAndNothingIsShared) {
 
 TEST_F(Practice, TheLastAnswerAndItsMarkCanBeScrolledClearOfTheToolsButton) {
   atEveryShape([this] {
-    installSampleData(device, {{3, 45}});
-    launch();
-    openQuestionWith(VariantList(3, VariantMap{{"teks", "Salah"}}));
-    pupil.wait(1s);
+    openAQuestionOfFourAnswersAfresh();
     expectTheCardsEndClearOfTheTools();
     pupil.picture("practice-question-end");
   });
@@ -206,10 +203,7 @@ TEST_F(Practice, EveryAnswersMarkIsSeenWithTheQuestionAndTheNextQuestionStartsAt
 
 TEST_F(Practice, AfterAGameOverTheQuestionStartsAgainAtItsTop) {
   atEveryShape([this] {
-    installSampleData(device, {{3, 45}});
-    launch();
-    openQuestionWith(VariantList(3, VariantMap{{"teks", "Salah"}}));
-    pupil.wait(1s);
+    openAQuestionOfFourAnswersAfresh();
     QuestionCard& card = questionCard();
     settings().set("nyawa", 1);
     // The lowest wrong answer, whose mark the card glides up the most.

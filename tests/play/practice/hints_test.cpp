@@ -68,10 +68,7 @@ TEST_F(Practice, OfTwoChosenAnswersEitherMayBeTheRightOne) {
 
 TEST_F(Practice, BothMarksOfTwoWrongChoicesAreSeenClearOfTheTools) {
   atEveryShape([this] {
-    installSampleData(device, {{3, 45}});
-    launch();
-    openQuestionWith(VariantList(3, VariantMap{{"teks", "Salah"}}));
-    pupil.wait(1s);
+    openAQuestionOfFourAnswersAfresh();
     const auto& answers = questionCard().opsi();
     std::vector<const AnswerButton*> wrong;
     std::ranges::copy_if(answers, std::back_inserter(wrong),

@@ -37,6 +37,15 @@ class Practice : public AppTest {
     openQuestion(0);
   }
 
+  /// At the shape of the window as it is now: a question of four answers, three of them wrong, in
+  /// a bank of three classes, opened from a fresh launch and settled.
+  void openAQuestionOfFourAnswersAfresh() {
+    installSampleData(device, {{3, 45}});
+    launch();
+    openQuestionWith(VariantList(3, VariantMap{{"teks", "Salah"}}));
+    pupil.wait(1s);
+  }
+
   void answerRight() { tapAndWait("Benar", 1.9s); }
   void answerWrong() { tapAndWait("Salah 1", 1.6s); }
 
