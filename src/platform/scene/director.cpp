@@ -59,10 +59,11 @@ void Director::endFrame(Seconds dt) {
   pressUnheardKeys();
 
   const bool landscape = isLandscape(area());
-  const auto lying = std::ranges::partition(
-      untilPictureLies_, [&](const auto& waiting) { return waiting.first != landscape; });
-  std::vector<std::pair<bool, std::function<void()>>> due(lying.begin(), lying.end());
-  untilPictureLies_.erase(lying.begin(), lying.end());
+  const auto lying =
+      std::partition(untilPictureLies_.begin(), untilPictureLies_.end(),
+                     [&](const auto& waiting) { return waiting.first != landscape; });
+  std::vector<std::pair<bool, std::function<void()>>> due(lying, untilPictureLies_.end());
+  untilPictureLies_.erase(lying, untilPictureLies_.end());
   for (const auto& [_, then] : due) then();
 }
 

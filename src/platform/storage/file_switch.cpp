@@ -196,10 +196,12 @@ Progress goOn(const fs::path& writable, const Intent& intent, Steps* steps) {
 bool goBack(const fs::path& writable, const Intent& intent) {
   const fs::path area = writable / intent.area;
   const fs::path kept = writable / kKept;
-  for (const std::string& file : std::views::reverse(intent.freed)) {
+  for (auto freed = intent.freed.rbegin(); freed != intent.freed.rend(); ++freed) {
+    const std::string& file = *freed;
     if (isThere(kept / file) && !move(kept / file, writable / file)) return false;
   }
-  for (const std::string& file : std::views::reverse(intent.moved)) {
+  for (auto moved = intent.moved.rbegin(); moved != intent.moved.rend(); ++moved) {
+    const std::string& file = *moved;
     if (!isThere(area / file) && isThere(writable / file) && !move(writable / file, area / file)) {
       return false;
     }
@@ -314,8 +316,8 @@ SwitchResult FileSwitches::make(SettingsStore& settings, const fs::path& writabl
   Steps steps;
   const fs::path moving = change->bringsFiles ? area : fs::path();
   std::vector<fs::path> files = moving.empty() ? std::vector<fs::path>() : filesBelow(moving);
-  std::ranges::stable_partition(files,
-                                [&](const fs::path& file) { return file != change->movedLast; });
+  std::stable_partition(files.begin(), files.end(),
+                        [&](const fs::path& file) { return file != change->movedLast; });
   if (!makeRoomFor(files, writable)) return SwitchResult::refused;
   // The record counts from the moment it is stored, so what it names must be durable by then.
   syncDirectoriesOf(files, moving);

@@ -56,8 +56,8 @@ TEST_F(Drawing, PicturesStandUprightAndTurnClockwise) {
 }
 
 TEST_F(Drawing, OpacityReachesChildrenOnlyWhereAskedAndListsClip) {
-  auto* list = scene().add<ScrollView>({.at = Vec2{0, 100}, .opacity = 0}, Size{100, 100});
-  list->content()->add<ColorLayer>({}, Color{255, 0, 0}, Size{500, 500});
+  auto* list = scene().add<ScrollView>({.at = Vec2{0, 100}, .opacity = 0}, (Size{100, 100}));
+  list->content()->add<ColorLayer>({}, Color{255, 0, 0}, (Size{500, 500}));
   EXPECT_EQ(pixelAt(50, 199), kRed);
   EXPECT_EQ(pixelAt(50, 200), kNothing);
   list->fadeChildrenToo();
@@ -65,7 +65,7 @@ TEST_F(Drawing, OpacityReachesChildrenOnlyWhereAskedAndListsClip) {
 }
 
 TEST_F(Drawing, ACanvasKeepsStampsUntilTheyAreErasedOrCleared) {
-  auto* canvas = scene().add<Canvas>({.anchor = anchor::kBottomLeft}, Size{400, 400});
+  auto* canvas = scene().add<Canvas>({.anchor = anchor::kBottomLeft}, (Size{400, 400}));
   canvas->stamp({flagTexture()}, {100, 100});
   EXPECT_EQ(pixelAt(100, 140), kRed);
   canvas->stamp({.picture = flagTexture(), .blend = Blend::erase}, {100, 160});
@@ -96,10 +96,10 @@ TEST_F(Drawing, BrokenAndAbsurdPicturesAreRefusedAndDownloadsAreNeverDecodedWhol
   EXPECT_FALSE(cache.downloaded("unduhan.png")->claimed);
   device.install("unduhan.png", png);
   // The size that lays a picture out, which its header alone tells, is read again once it changes.
-  EXPECT_EQ(cache.claimedSize("unduhan.png"), Size(10, 10));
+  EXPECT_EQ(cache.claimedSize("unduhan.png"), (Size{10, 10}));
   device.install("unduhan.png", encodePng(flag(20)));
-  EXPECT_EQ(cache.claimedSize("unduhan.png"), Size(20, 20));
-  EXPECT_EQ(cache.downloaded("unduhan.png")->claimed, Size(20, 20));
+  EXPECT_EQ(cache.claimedSize("unduhan.png"), (Size{20, 20}));
+  EXPECT_EQ(cache.downloaded("unduhan.png")->claimed, (Size{20, 20}));
 
   // The cache decodes only what ships with the app, even where a download shadows it, and leaves
   // the download to be decoded at the size that it is drawn at.
@@ -107,7 +107,7 @@ TEST_F(Drawing, BrokenAndAbsurdPicturesAreRefusedAndDownloadsAreNeverDecodedWhol
   const Size shippedIcon = cache.find("icon.png")->size();
   device.install("icon.png", png);
   EXPECT_EQ(cache.find("icon.png")->size(), shippedIcon);
-  EXPECT_EQ(cache.claimedSize("icon.png"), Size(10, 10));
+  EXPECT_EQ(cache.claimedSize("icon.png"), (Size{10, 10}));
   bool ready = false;
   cache.prepare(runtime().pictureTasks(), {"unduhan.png", "icon.png"}, Owner::process(),
                 [&] { ready = true; });
@@ -162,7 +162,7 @@ TEST_F(Drawing, APictureIsDecodedAtTheSizeItIsShownAt) {
 TEST_F(Drawing, AFrameLikeTheLastIsNotDrawnAgainButAnyChangeIs) {
   Size window = device.shape.frame;
   auto* sprite = scene().add<Sprite>({.at = Vec2{100, 100}}, flagTexture());
-  auto* canvas = scene().add<Canvas>({.anchor = anchor::kBottomLeft}, Size{400, 400});
+  auto* canvas = scene().add<Canvas>({.anchor = anchor::kBottomLeft}, (Size{400, 400}));
   const std::pair<const char*, std::function<void()>> changes[] = {
       {"a node moves",
        [&] {

@@ -1,4 +1,4 @@
-#include <ranges>
+#include <algorithm>
 #include <set>
 
 #include "frame/entry_points.h"
@@ -207,9 +207,8 @@ TEST_F(Practice, AfterAGameOverTheQuestionStartsAgainAtItsTop) {
     QuestionCard& card = questionCard();
     settings().set("nyawa", 1);
     // The lowest wrong answer, whose mark the card glides up the most.
-    const auto lowest =
-        std::ranges::find_if(card.opsi() | std::views::reverse,
-                             [](const AnswerButton* answer) { return !answer->isRight(); });
+    const auto lowest = std::find_if(card.opsi().rbegin(), card.opsi().rend(),
+                                     [](const AnswerButton* answer) { return !answer->isRight(); });
     pupil.tapAt(Pupil::centreOf(**lowest) - Vec2{200, 0});
     pupil.wait(2.5s);
     pupil.picture("practice-game-over-at-the-foot");
