@@ -181,6 +181,16 @@ class ExportQuestions(unittest.TestCase):
                                     result.stderr)
                     self.assertFalse((self.root / "assets").exists())
 
+    def test_a_unit_stays_on_its_numbers_line_and_a_count_does_not(self):
+        self.write(QUESTIONS, "? Air 4 1/2 liter mengalir 2 jam 15 menit untuk 3 orang.\n"
+                              "+ 5 kg\n- 30 detik\n- 2 hari\n- 1 lusin\n")
+        self.run_export()
+        question, = plistlib.loads((self.root / "assets/soal/satu/ipa.plist").read_bytes())
+        self.assertEqual(question["pertanyaan"], "Air 4\u00a0\u00a01/2\u00a0liter mengalir "
+                                                 "2\u00a0jam 15\u00a0menit untuk 3 orang.")
+        self.assertEqual([question["jawaban_benar"]] + [answer["teks"] for answer in question["jawaban"]],
+                         ["5\u00a0kg", "30\u00a0detik", "2\u00a0hari", "1\u00a0lusin"])
+
     def test_the_longest_answer_of_the_bank_is_right_about_as_often_as_by_chance(self):
         questions = load_bank(PROJECT).questions
         for longest in (rules.strictly_longest, rules.clearly_longest):
