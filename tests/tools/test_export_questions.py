@@ -12,7 +12,7 @@ from pathlib import Path
 
 PROJECT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(PROJECT / "tools"))
-from questions import review, rules  # noqa: E402
+from questions import rules  # noqa: E402
 from questions.bank import load_bank  # noqa: E402
 
 QUESTIONS = "content/questions/satu/ipa.txt"
@@ -155,11 +155,47 @@ class ExportQuestions(unittest.TestCase):
                       "the smallest in 0 (0 %), the largest in 1 (50 %) and between the others in "
                       "1 (50 %); by chance it would be a quarter, a quarter and a half.", lines)
 
+    def test_a_file_whose_answers_point_at_the_key_is_refused(self):
+        # A pupil who picks by a tell wins the questions where it points at the key, and guessing
+        # wins a quarter; more than two beyond that is refused, as in all but the last case. The
+        # sound question's 375 lies between the others, and its longest answer is 6.000.
+        def alike(count, answers):
+            things = ["apel", "buku", "cangkir", "daun", "ember", "garam", "jeruk", "kapur"]
+            return "".join(f"? Berapa banyak {thing} itu?\n{answers}" for thing in things[:count])
+
+        cases = [
+            ("the longest answer", alike(4, "+ abcd\n- abc\n- abd\n- acd\n"), True),
+            ("the clearly longest answer",
+             alike(3, "+ kucing bertotol\n- kucing hitam\n- anjing\n- kuda\n"), True),
+            ("the smallest amount", alike(4, "+ 10\n- 20\n- 30\n- 40\n"), True),
+            ("an amount between the others", alike(8, "+ 20\n- 10\n- 30\n- 40\n"), True),
+            ("the smallest amount", alike(3, "+ 10\n- 20\n- 30\n- 40\n"), False),  # just two
+        ]
+        for tell, questions, refused in cases:
+            with self.subTest(tell, refused=refused):
+                self.write(QUESTIONS, SOUND_QUESTION + questions)
+                result = export(self.root)
+                self.assertEqual(result.returncode, int(refused), result.stderr)
+                if refused:
+                    self.assertTrue(result.stderr.startswith(f"{QUESTIONS}: a pupil who picks {tell} "),
+                                    result.stderr)
+                    self.assertFalse((self.root / "assets").exists())
+
+    def test_a_unit_stays_on_its_numbers_line_and_a_count_does_not(self):
+        self.write(QUESTIONS, "? Air 4 1/2 liter mengalir 2 jam 15 menit untuk 3 orang.\n"
+                              "+ 5 kg\n- 30 detik\n- 2 hari\n- 1 lusin\n")
+        self.run_export()
+        question, = plistlib.loads((self.root / "assets/soal/satu/ipa.plist").read_bytes())
+        self.assertEqual(question["pertanyaan"], "Air 4\u00a0\u00a01/2\u00a0liter mengalir "
+                                                 "2\u00a0jam 15\u00a0menit untuk 3 orang.")
+        self.assertEqual([question["jawaban_benar"]] + [answer["teks"] for answer in question["jawaban"]],
+                         ["5\u00a0kg", "30\u00a0detik", "2\u00a0hari", "1\u00a0lusin"])
+
     def test_the_longest_answer_of_the_bank_is_right_about_as_often_as_by_chance(self):
         questions = load_bank(PROJECT).questions
         for longest in (rules.strictly_longest, rules.clearly_longest):
             with self.subTest(longest.__name__):
-                right, among = review.longest_as_key(questions, longest)
+                right, among = rules.longest_as_key(questions, longest)
                 self.assertGreater(among, 0)
                 self.assertTrue(0.2 <= right / among <= 0.3, f"right in {right} of {among}")
 
@@ -167,7 +203,7 @@ class ExportQuestions(unittest.TestCase):
         bank = load_bank(PROJECT)
         for name, questions in (("sets", bank.set_questions), ("store", bank.packet_questions)):
             with self.subTest(name):
-                places = review.key_places(questions)
+                places = rules.key_places(questions)
                 among = sum(places.values())
                 self.assertGreater(among, 0)
                 self.assertLessEqual(places["between"] / among, 0.6, places)

@@ -123,6 +123,8 @@ def load_bank(root):
                 covers=_drawings(root, "content/store", "covers.py"),
                 formulas=_drawings(root, "content/formulas", "cards.py"))
     problems += rules.problems_of(bank.questions, bank.pictures)
+    for key, name in sources.items():
+        problems += rules.tells_of_file(files[key], name)
     problems += _store_problems(bank)
     if problems:
         raise Refused(problems)

@@ -16,6 +16,8 @@ BINDING_SPACE = re.compile(r"""
     (?<=\(\d\))\ (?=[A-Z“])                     # after the number of a sentence
   | \ (?=\.{3})                                  # before the dots that stand for the answer
   | (?<=\d)\ (?=(?:[kcdm]?m|k?g|m[lL]|°C)[²³]?\b)  # between a number and its unit
+  | (?<=\d)\ (?=(?:liter|detik|menit|jam|hari|minggu|bulan|tahun|windu|abad|ton|kuintal|ons
+               |hektare|are|lusin|gros|kodi|rim)\b)  # or a unit written as a word
   | (?<=[\d)π²³])\ (?=[+−×:=]\ [\d(−√])           # before the sign in a sum
   | (?<=[\d)π²³]\ [+−×:=])\ (?=[\d(−√])           # and after it
 """, re.VERBOSE)

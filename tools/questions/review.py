@@ -1,6 +1,5 @@
 """Proof-reading aids: the spell check and a second reader's blind answering."""
 
-import collections
 import hashlib
 import os
 import re
@@ -12,28 +11,14 @@ ACCEPTED_WORDS = "content/questions/words.txt"
 LETTERS = "ABCD"
 
 
-def longest_as_key(questions, longest=rules.clearly_longest):
-    """(right, among): of the `among` questions that have a `longest` answer, in how many that
-    answer is the right one."""
-    found = [(question, answer) for question in questions if (answer := longest(question))]
-    return sum(answer is question.right[0] for question, answer in found), len(found)
-
-
 def _longest_line(questions, name, longest):
-    right, among = longest_as_key(questions, longest)
+    right, among = rules.longest_as_key(questions, longest)
     return (f"The {name} answer is the right one in {right} of {among} questions "
             f"({round(100 * right / among) if among else 0} %); by chance it would be in a quarter.")
 
 
-def key_places(questions):
-    """How often the right answer is the "smallest", the "largest" and "between" the others, in
-    the questions whose answers are all amounts."""
-    places = collections.Counter(rules.key_place(question) for question in questions)
-    return {place: places[place] for place in ("smallest", "largest", "between")}
-
-
 def _places_line(questions, name):
-    places = key_places(questions)
+    places = rules.key_places(questions)
     among = sum(places.values())
     share = {place: f"{count} ({round(100 * count / among) if among else 0} %)"
              for place, count in places.items()}

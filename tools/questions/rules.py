@@ -1,5 +1,6 @@
 """What a question must satisfy before a pupil sees it."""
 
+import collections
 import functools
 import math
 import logging
@@ -173,6 +174,51 @@ def key_place(question):
     if amounts[0] == min(amounts):
         return "smallest"
     return "largest" if amounts[0] == max(amounts) else "between"
+
+
+def longest_as_key(questions, longest=clearly_longest):
+    """(right, among): of the `among` questions that have a `longest` answer, in how many that
+    answer is the right one."""
+    found = [(question, answer) for question in questions if (answer := longest(question))]
+    return sum(answer is question.right[0] for question, answer in found), len(found)
+
+
+def key_places(questions):
+    """How often the right answer is the "smallest", the "largest" and "between" the others, in
+    the questions whose answers are all amounts."""
+    places = collections.Counter(key_place(question) for question in questions)
+    return {place: places[place] for place in ("smallest", "largest", "between")}
+
+
+# A pupil who picks by a tell instead of reading wins the questions where it points at the key,
+# where guessing wins a quarter of them. Chance strays about two questions from that in a file of
+# the bank's size; a tell that wins more is worth a pupil's learning.
+TELL_ALLOWANCE = 2
+
+
+def _bets(questions):
+    """(what a pupil picks, the questions it wins, among how many it can be picked) for each tell.
+    Ruling out both ends leaves two amounts to guess between."""
+    places = key_places(questions)
+    amounts = sum(places.values())
+    return [("the longest answer", *longest_as_key(questions, strictly_longest)),
+            ("the clearly longest answer", *longest_as_key(questions, clearly_longest)),
+            ("the smallest amount", places["smallest"], amounts),
+            ("the largest amount", places["largest"], amounts),
+            ("an amount between the others", places["between"] / 2, amounts)]
+
+
+def tells_of_file(questions, file_name):
+    """Yields a problem for each tell that wins a pupil too many of a file's questions unread.
+
+    The bank as a whole may be at chance while one file is not, and a pupil works through one
+    file at a time."""
+    complete = [question for question in questions if not any(_fields(question))]
+    for what, wins, among in _bets(complete):
+        if wins - among / 4 > TELL_ALLOWANCE:
+            yield (f"{file_name}: a pupil who picks {what} unread wins {wins:g} of the {among} "
+                   f"questions where it can, {wins - among / 4:g} more than by guessing; "
+                   f"vary the answers so that it is right about a quarter of the time")
 
 
 def _is_about_writing(question):

@@ -78,10 +78,11 @@ TEST_F(ShippedQuestions, TheWrongAmountsAreMistakesThatAPupilMakes) {
   MyHelper::level = static_cast<int>(
       std::ranges::find(paket4->levels, std::string("Matematika"), &LevelEntry::subject) -
       paket4->levels.begin());
-  EXPECT_THAT(answersOf(0, {}), AllOf(Contains("5.550"), Not(Contains("5.750"))));
+  EXPECT_THAT(answersOf(0, {}),
+              AllOf(Contains("2.250"), Contains("5.550"), Not(Contains("4.750"))));
 
   EXPECT_THAT(answersOf(4, "paket/pecahan/soal.xml"),
-              AllOf(Contains("0,375"), Contains("0,83"), Not(Contains("0,38"))));
+              AllOf(Contains("0,375"), Contains("0,125"), Not(Contains("0,83"))));
 }
 
 }  // namespace
