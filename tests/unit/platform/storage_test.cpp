@@ -49,7 +49,7 @@ TEST_F(Storage, WhatAFullDiskRefusedGoesAlongWithTheNextWriteUnlessItWasToBeDisc
   {
     SettingsStore store(file);
     int failures = 0;
-    store.onWriteFailed([&] { ++failures; });
+    store.onWriteFailed([&](WriteFailure) { ++failures; });
     store.set("unchanged", 1);
     SettingsStore::Batch allOrNothing;
     allOrNothing.set("discarded", 1);
