@@ -1,5 +1,8 @@
 #include "frame/app.h"
 
+#include <array>
+#include <atomic>
+
 #include "frame/look.h"
 #include "frame/routes.h"
 #include "frame/screen.h"
@@ -28,14 +31,27 @@ MessageBox::Look messageBoxLook() {
           .buttonText = kButtonText};
 }
 
-/// A full disk fails every write; the pupil needs to hear of it only once.
+/// What the pupil is told of a failed write: that storage is full only when it is.
+const char* noticeOf(WriteFailure failure) {
+  switch (failure) {
+    case WriteFailure::storageFull:
+      return "Kemajuanmu tidak dapat disimpan. Ruang penyimpanan mungkin penuh.";
+    case WriteFailure::heldElsewhere:
+      return "Kemajuanmu tidak dapat disimpan. Datanya sedang dipakai aplikasi lain.";
+    case WriteFailure::readOnly:
+      return "Kemajuanmu tidak dapat disimpan. Penyimpanan tidak boleh diubah.";
+    case WriteFailure::other:
+      break;
+  }
+  return "Kemajuanmu tidak dapat disimpan. Penyimpanan sedang bermasalah.";
+}
+
+/// A full disk fails every write; the pupil needs to hear of each cause only once.
 void warnOnceOfFailedWrites(Runtime& runtime) {
-  const auto warned = std::make_shared<std::atomic<bool>>(false);
-  runtime.settings().onWriteFailed([&queue = runtime.mainQueue(), warned] {
-    if (warned->exchange(true)) return;
-    queue.post(Owner::process(), [] {
-      showMessage("Kemajuanmu tidak dapat disimpan. Ruang penyimpanan mungkin penuh.", "Perhatian");
-    });
+  const auto warned = std::make_shared<std::array<std::atomic<bool>, kWriteFailureCount>>();
+  runtime.settings().onWriteFailed([&queue = runtime.mainQueue(), warned](WriteFailure failure) {
+    if ((*warned)[static_cast<size_t>(failure)].exchange(true)) return;
+    queue.post(Owner::process(), [failure] { showMessage(noticeOf(failure), "Perhatian"); });
   });
 }
 

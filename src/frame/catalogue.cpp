@@ -1,10 +1,13 @@
 #include "frame/catalogue.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
 #include "frame/data_error.h"
 #include "platform/core/log.h"
+#include "platform/net/asset_manifest.h"
+#include "platform/storage/file_name.h"
 #include "platform/storage/files.h"
 #include "platform/text/characters.h"
 
@@ -81,6 +84,29 @@ Catalogue readCatalogue(const Files& files) {
 
 ClassEntry readClass(const Files& files, int index) {
   return entryAt(readCatalogue(files), index, "class ");
+}
+
+std::vector<std::string> questionDataNames(const Files& files) {
+  std::vector<std::string> names{comparableName(kCatalogueFile),
+                                 comparableName(kAssetManifestFile)};
+  const auto add = [&](const std::string& file) {
+    const std::string name = comparableName(file);
+    for (size_t end = name.find('/'); end != std::string::npos; end = name.find('/', end + 1)) {
+      names.push_back(name.substr(0, end));
+    }
+    names.push_back(name);
+  };
+  for (const auto& catalogue :
+       {files.builtInPropertyList(kCatalogueFile), files.propertyList(kCatalogueFile)}) {
+    if (!catalogue) continue;
+    for (const Variant& entry : catalogue->asList()) {
+      for (const Variant& level : entry["soal"].asList()) add(level["plist"].asString());
+      for (const Variant& level : entry["kelas"].asList()) add(level["soal"].asString());
+    }
+  }
+  std::ranges::sort(names);
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
 }
 
 }  // namespace lumora

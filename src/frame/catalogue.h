@@ -48,4 +48,10 @@ Catalogue readCatalogue(const Files& files);
 /// One class of that catalogue; a DataError also when there is no such class.
 ClassEntry readClass(const Files& files, int index);
 
+/// What the question data keeps to itself in the writable directory, as comparable names
+/// (`comparableName`), sorted: the catalogue, its manifest, and every question file that the
+/// built-in or the downloaded catalogue names, with the folders that hold one. Taken from the
+/// files as they stand, so that a flaw in one class does not expose the others.
+std::vector<std::string> questionDataNames(const Files& files);
+
 }  // namespace lumora

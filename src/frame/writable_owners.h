@@ -17,6 +17,10 @@ namespace lumora::owners {
 /// directory's own order (any name that begins with "."), the certificates' folder or a screenshot.
 bool isKeptByTheApp(std::string_view path);
 
+/// The app's own files, those that it ships and those that came with a data update, as
+/// comparable names (`comparableName`), sorted.
+std::vector<std::string> appFiles(const Files& files);
+
 /// The files of the installed packets, as their record has them now. To be read on the worker, in
 /// turn with the switches of the packets' files, since it grows with them.
 std::vector<std::string> filesOfPackets(const Files& files, SettingsStore& settings);

@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/net/asset_manifest.h"
 #include "platform/net/staging_area.h"
+#include "platform/storage/file_name.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json.h"
 
@@ -18,29 +19,13 @@ namespace {
 
 /// Whether the two cannot both be files: they are the same, or one is a directory of the other.
 bool clash(std::string_view a, std::string_view b) {
-  if (a.size() > b.size()) std::swap(a, b);
-  return b.starts_with(a) && (a.size() == b.size() || b[a.size()] == '/');
+  const std::string first = comparableName(a);
+  const std::string second = comparableName(b);
+  return clashesWithSorted(first, {second});
 }
 
 bool clashesWithAny(const std::string& path, const std::vector<std::string>& others) {
   return std::ranges::any_of(others, [&](const std::string& other) { return clash(path, other); });
-}
-
-/// The question files, and the folders that hold them, taken from the file as it stands, so that a
-/// flaw in one class does not expose the others.
-void addQuestionFiles(const std::shared_ptr<const Variant>& catalogue,
-                      std::vector<std::string>& paths) {
-  if (!catalogue) return;
-  const auto add = [&](std::string file) {
-    for (size_t end = file.find('/'); end != std::string::npos; end = file.find('/', end + 1)) {
-      paths.push_back(file.substr(0, end));
-    }
-    paths.push_back(std::move(file));
-  };
-  for (const Variant& entry : catalogue->asList()) {
-    for (const Variant& level : entry["soal"].asList()) add(level["plist"].asString());
-    for (const Variant& level : entry["kelas"].asList()) add(level["soal"].asString());
-  }
 }
 
 }  // namespace
@@ -48,35 +33,31 @@ void addQuestionFiles(const std::shared_ptr<const Variant>& catalogue,
 PacketRules::PacketRules(const Files& files, OwnedFiles installed)
     : files_(files),
       installed_(std::move(installed)),
-      questionData_{kCatalogueFile, kAssetManifestFile} {
-  addQuestionFiles(files.builtInPropertyList(kCatalogueFile), questionData_);
-  addQuestionFiles(files.propertyList(kCatalogueFile), questionData_);
-
+      questionData_(questionDataNames(files)),
+      appFiles_(owners::appFiles(files)) {
   const std::string manifest = readFile(files.writablePath() / kAssetManifestFile).value_or("");
   for (const auto& asset : parseAssetList(manifest).value_or(AssetList())) {
     updatedFiles_.push_back(asset.first);
   }
-  for (auto* sorted : {&questionData_, &updatedFiles_}) {
-    std::ranges::sort(*sorted);
-    sorted->erase(std::unique(sorted->begin(), sorted->end()), sorted->end());
-  }
+  std::ranges::sort(updatedFiles_);
   for (const auto& [packet, owned] : installed_) {
-    for (const std::string& file : owned) owners_.emplace(file, packet);
+    for (const std::string& file : owned) owners_.emplace(comparableName(file), packet);
   }
 }
 
 bool PacketRules::isTakenFrom(const std::string& packet, const std::string& path) const {
+  const std::string name = comparableName(path);
   const auto takenBy = [&](const std::string& file) {
     const auto [first, last] = owners_.equal_range(file);
     return std::any_of(first, last, [&](const auto& owner) { return owner.second != packet; });
   };
   // The file itself or one of its directories.
-  for (size_t end = path.find('/'); end != std::string::npos; end = path.find('/', end + 1)) {
-    if (takenBy(path.substr(0, end))) return true;
+  for (size_t end = name.find('/'); end != std::string::npos; end = name.find('/', end + 1)) {
+    if (takenBy(name.substr(0, end))) return true;
   }
-  if (takenBy(path)) return true;
+  if (takenBy(name)) return true;
   // A file below it, were it a directory.
-  const std::string below = path + "/";
+  const std::string below = name + "/";
   for (auto entry = owners_.lower_bound(below);
        entry != owners_.end() && entry->first.starts_with(below); ++entry) {
     if (entry->second != packet) return true;
@@ -85,7 +66,7 @@ bool PacketRules::isTakenFrom(const std::string& packet, const std::string& path
 }
 
 bool PacketRules::staysClearOfQuestionData(const std::string& path) const {
-  return isDownloadablePath(path) && !clashesWithSorted(path, questionData_);
+  return isDownloadablePath(path) && !clashesWithSorted(comparableName(path), questionData_);
 }
 
 bool PacketRules::belongsToApp(const std::string& path) const {
@@ -93,20 +74,12 @@ bool PacketRules::belongsToApp(const std::string& path) const {
 }
 
 bool PacketRules::obstructsApp(const std::string& path) const {
-  if (clashesWithSorted(path, updatedFiles_)) return true;
-  for (const std::filesystem::path& root : files_.assetRoots()) {
-    std::error_code error;
-    if (std::filesystem::is_directory(root / path, error)) return true;
-    for (size_t end = path.find('/'); end != std::string::npos; end = path.find('/', end + 1)) {
-      if (std::filesystem::is_regular_file(root / path.substr(0, end), error)) return true;
-    }
-  }
-  return false;
+  return clashesWithSorted(comparableName(path), appFiles_);
 }
 
 bool PacketRules::mayWrite(const std::string& path, const std::string& packet) const {
   return staysClearOfQuestionData(path) && !belongsToApp(path) && !obstructsApp(path) &&
-         !owners::isKeptByTheApp(path) && !isTakenFrom(packet, path);
+         !owners::isKeptByTheApp(comparableName(path)) && !isTakenFrom(packet, path);
 }
 
 std::optional<PaketManifest> PacketRules::readManifest(std::string_view text,
@@ -128,16 +101,20 @@ std::optional<PaketManifest> PacketRules::readManifest(std::string_view text,
 
   VariantList listed{root["plist"], root["icon"]};
   listed.insert(listed.end(), root["assets"].asList().begin(), root["assets"].asList().end());
-  std::set<std::string> seen;
+  // Each file by its comparable name: two spellings of one would be one file on some storage.
+  std::map<std::string, std::string> seen;
   for (const Variant& entry : listed) {
     if (!entry.isString()) continue;
     const std::string path = entry.asString();
     const bool skipped = staysClearOfQuestionData(path) && belongsToApp(path);
-    if (!skipped && (!mayWrite(path, packet) || (path != packet && clashesWithAny(path, itsOwn)))) {
+    if (skipped) continue;
+    const auto [spelling, isNew] = seen.emplace(comparableName(path), path);
+    if (!mayWrite(path, packet) || (path != packet && clashesWithAny(path, itsOwn)) ||
+        spelling->second != path) {
       debugLog("A packet may not have the file %s", path.c_str());
       return {};
     }
-    if (!skipped && seen.insert(path).second) manifest.files.push_back(path);
+    if (isNew) manifest.files.push_back(path);
   }
   return manifest;
 }
@@ -150,10 +127,11 @@ std::vector<std::string> PacketRules::freedBy(const std::string& packet,
                                               const std::vector<std::string>& kept) const {
   const auto entry = installed_.find(packet);
   if (entry == installed_.end()) return {};
-  const std::set<std::string> staying(kept.begin(), kept.end());
+  std::set<std::string> staying;
+  for (const std::string& path : kept) staying.insert(comparableName(path));
   std::vector<std::string> freed = entry->second;
   std::erase_if(freed, [&](const std::string& path) {
-    return staying.contains(path) || !mayWrite(path, packet);
+    return staying.contains(comparableName(path)) || !mayWrite(path, packet);
   });
   return freed;
 }

@@ -37,7 +37,8 @@ class PacketRules {
 
   /// Whether a server may name a file there at all: it stays inside the writable directory, and
   /// neither is, holds nor lies in a question file or a folder of them. Whether a packet may write
-  /// it asks more (`mayWrite`).
+  /// it asks more (`mayWrite`). Here and below, names are compared as storage may compare them
+  /// (`comparableName`).
   bool staysClearOfQuestionData(const std::string& path) const;
 
   /// Nothing for a text that is no manifest, names no packet file, lists a forbidden file or would
@@ -59,16 +60,17 @@ class PacketRules {
   bool isTakenFrom(const std::string& packet, const std::string& path) const;
   /// One of the app's files, built in or updated, whose place the app's own keeps.
   bool belongsToApp(const std::string& path) const;
-  /// Whether a file there would stand where the app has a folder, or in a file of the app's.
+  /// Whether a file there would be, hold or lie in one of the app's files, built in or updated.
   bool obstructsApp(const std::string& path) const;
   /// Whether a packet may write there at all, for itself or for what it brings.
   bool mayWrite(const std::string& path, const std::string& packet) const;
 
   const Files& files_;
   OwnedFiles installed_;
-  std::multimap<std::string, std::string> owners_;  // The packets, by file.
-  std::vector<std::string> questionData_;           // Sorted, as is the next.
-  std::vector<std::string> updatedFiles_;
+  std::multimap<std::string, std::string> owners_;  // The packets, by comparable file name.
+  std::vector<std::string> questionData_;           // Comparable names, sorted, as the next.
+  std::vector<std::string> appFiles_;               // Built in or updated.
+  std::vector<std::string> updatedFiles_;           // As the data's manifest spells them.
 };
 
 }  // namespace lumora

@@ -1,7 +1,6 @@
 #include "practice/resource_manager.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "frame/addresses.h"
 #include "frame/catalogue.h"
@@ -12,6 +11,7 @@
 #include "platform/core/log.h"
 #include "platform/gfx/image.h"
 #include "platform/runtime.h"
+#include "platform/storage/file_name.h"
 #include "platform/storage/files.h"
 #include "practice/questions.h"
 #include "practice/tools/formula_sheet.h"
@@ -85,30 +85,23 @@ bool isReadableData(const Files& files) {
   }
 }
 
-/// In one case, since the data may lie on a file system that ignores case, where two spellings
-/// name one file.
-std::string folded(std::string_view path) {
-  std::string lower(path);
-  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  return lower;
-}
-
 /// Whether the new version keeps to names of its own: none of its files is, holds or lies in a
 /// file that an installed packet's record owns or a folder of one, nor what the app keeps for
-/// itself. Otherwise the packet's reader would meet the data's file, and the next switch of
-/// either would take it from the other. Judged on the worker inside the switch, which runs in
-/// turn with those of the packets and after any of them that was pending is finished or undone,
-/// against their record as it then stands. What the data has had already, shipped or updated,
-/// stays its own: only a packet installed before its files were recorded can list such a file,
-/// and it never received it.
+/// itself, names compared as storage may compare them (`comparableName`). Otherwise the packet's
+/// reader would meet the data's file, and the next switch of either would take it from the
+/// other. Judged on the worker inside the switch, which runs in turn with those of the packets
+/// and after any of them that was pending is finished or undone, against their record as it then
+/// stands. What the data has had already, shipped or updated, and the place of its question files
+/// stay its own: the store refuses a packet that names them, so only one installed by an older
+/// version of the app can, and it gives way.
 bool keepsToItsOwn(const Files& files, SettingsStore& settings, const AssetList& listed) {
-  const AssetList current =
-      parseAssetList(readFile(files.writablePath() / kAssetManifestFile).value_or(""))
-          .value_or(AssetList());
+  const std::vector<std::string> itsOwn = owners::appFiles(files);
+  const std::vector<std::string> questionData = questionDataNames(files);
+
   std::vector<std::string> taken;
   for (const std::string& file : owners::filesOfPackets(files, settings)) {
-    if (current.contains(file) || files.builtInPath(file)) continue;
-    std::string path = folded(file);
+    std::string path = comparableName(file);
+    if (clashesWithSorted(path, itsOwn) || clashesWithSorted(path, questionData)) continue;
     for (size_t end = path.find('/'); end != std::string::npos; end = path.find('/', end + 1)) {
       taken.push_back(path.substr(0, end));
     }
@@ -116,7 +109,7 @@ bool keepsToItsOwn(const Files& files, SettingsStore& settings, const AssetList&
   }
   std::ranges::sort(taken);
   return std::ranges::none_of(listed, [&](const auto& asset) {
-    const std::string path = folded(asset.first);
+    const std::string path = comparableName(asset.first);
     const bool trespasses = owners::isKeptByTheApp(path) || clashesWithSorted(path, taken);
     if (trespasses) debugLog("The data may not have the file %s", asset.first.c_str());
     return trespasses;

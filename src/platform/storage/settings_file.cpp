@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 #include "platform/core/log.h"
 
 namespace lumora {
@@ -111,6 +113,40 @@ class SettingsFile::Connection {
     return result;
   }
 
+  /// What `result`, the code of a failed operation, means for the pupil. Only a disk without room
+  /// may be called full: a lock or a read-only disk is not. SQLite tells a full disk apart itself;
+  /// the system's error refines what it reports as an I/O error where it keeps one.
+  WriteFailure failureOf(int result) const {
+    switch (result & 0xff) {
+      case SQLITE_FULL:
+        return WriteFailure::storageFull;
+      case SQLITE_BUSY:
+      case SQLITE_LOCKED:
+        return WriteFailure::heldElsewhere;
+      case SQLITE_READONLY:
+      case SQLITE_PERM:
+      case SQLITE_AUTH:
+        return WriteFailure::readOnly;
+      case SQLITE_IOERR:
+      case SQLITE_CANTOPEN:
+        break;
+      default:
+        return WriteFailure::other;
+    }
+    switch (database_ != nullptr ? sqlite3_system_errno(database_) : 0) {
+      case ENOSPC:
+      case EDQUOT:
+      case EFBIG:
+        return WriteFailure::storageFull;
+      case EROFS:
+      case EACCES:
+      case EPERM:
+        return WriteFailure::readOnly;
+      default:
+        return WriteFailure::other;
+    }
+  }
+
   int execute(const char* sql) { return sqlite3_exec(database_, sql, nullptr, nullptr, nullptr); }
 
   int writeRows(const VariantMap& values) {
@@ -147,7 +183,8 @@ class SettingsFile::Connection {
   sqlite3* database_ = nullptr;
 };
 
-std::unique_ptr<SettingsFile> SettingsFile::open(const fs::path& path, VariantMap& values) {
+std::unique_ptr<SettingsFile> SettingsFile::open(const fs::path& path, VariantMap& values,
+                                                 WriteFailure& failure) {
   std::error_code error;
   fs::create_directories(path.parent_path(), error);
 
@@ -157,6 +194,7 @@ std::unique_ptr<SettingsFile> SettingsFile::open(const fs::path& path, VariantMa
     const int result = connection->load(path, exclusive, values);
     if (result != SQLITE_OK) {
       debugLog("Cannot open the settings file %s: %s", path.c_str(), sqlite3_errstr(result));
+      failure = connection->failureOf(result);
       connection.reset();
       values.clear();
     }
@@ -176,16 +214,19 @@ SettingsFile::SettingsFile(std::unique_ptr<Connection> connection)
 
 SettingsFile::~SettingsFile() = default;
 
-bool SettingsFile::write(const VariantMap& earlier, const VariantMap& later) {
+std::optional<WriteFailure> SettingsFile::write(const VariantMap& earlier,
+                                                const VariantMap& later) {
   int result = connection_->execute("BEGIN IMMEDIATE");
   if (result == SQLITE_OK) result = connection_->writeRows(earlier);
   if (result == SQLITE_OK) result = connection_->writeRows(later);
   if (result == SQLITE_OK) result = connection_->execute("COMMIT");
-  if (result == SQLITE_OK) return true;
+  if (result == SQLITE_OK) return std::nullopt;
 
   debugLog("Cannot store the settings: %s", sqlite3_errstr(result));
+  // Asked before the rollback, which would leave its own error behind.
+  const WriteFailure failure = connection_->failureOf(result);
   connection_->execute("ROLLBACK");
-  return false;
+  return failure;
 }
 
 }  // namespace lumora

@@ -11,7 +11,7 @@ constexpr std::size_t kMostChangesInPlace = 256;
 }  // namespace
 
 SettingsStore::SettingsStore(const std::filesystem::path& file)
-    : file_(SettingsFile::open(file, values_)) {}
+    : file_(SettingsFile::open(file, values_, openFailure_)) {}
 
 SettingsStore::~SettingsStore() {
   // The disk may have room again by now.
@@ -54,7 +54,7 @@ bool SettingsStore::commit(const Batch& batch, OnFailure onFailure) {
   return store(batch.values_, onFailure);
 }
 
-void SettingsStore::onWriteFailed(std::function<void()> hook) {
+void SettingsStore::onWriteFailed(std::function<void(WriteFailure)> hook) {
   const std::scoped_lock lock(writeMutex_);
   writeFailedHook_ = std::move(hook);
 }
@@ -77,7 +77,9 @@ bool SettingsStore::store(const VariantMap& values, OnFailure onFailure) {
   }
   if (changes.empty()) return true;
 
-  if (file_ && file_->write(unsaved_, changes)) {
+  const std::optional<WriteFailure> failure =
+      file_ ? file_->write(unsaved_, changes) : openFailure_;
+  if (!failure) {
     unsaved_.clear();
     publish(std::move(changes));
     return true;
@@ -89,7 +91,7 @@ bool SettingsStore::store(const VariantMap& values, OnFailure onFailure) {
   }
   const auto hook = writeFailedHook_;
   lock.unlock();
-  if (hook) hook();
+  if (hook) hook(*failure);
   return false;
 }
 

@@ -7,11 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/storage/settings_file.h"
 #include "platform/storage/variant.h"
 
 namespace lumora {
-
-class SettingsFile;
 
 /// The pupil's progress and settings: booleans, integers and texts under string keys.
 ///
@@ -43,7 +42,7 @@ class SettingsStore {
   };
 
   /// A damaged file is set aside, never deleted. If no file can be opened at all, the store works
-  /// in memory and every write counts as failed.
+  /// in memory and every write counts as failed, for the reason that the file could not be opened.
   explicit SettingsStore(const std::filesystem::path& file);
   ~SettingsStore();
 
@@ -61,8 +60,8 @@ class SettingsStore {
   /// Stores all of the batch or none of it, and returns which. Readers never see a part of it.
   bool commit(const Batch& batch, OnFailure onFailure = OnFailure::keepInMemory);
 
-  /// `hook` runs after every failed write, on the thread that tried it.
-  void onWriteFailed(std::function<void()> hook);
+  /// `hook` runs after every failed write, on the thread that tried it, and is told why.
+  void onWriteFailed(std::function<void(WriteFailure)> hook);
 
  private:
   Variant get(std::string_view key) const;
@@ -74,9 +73,10 @@ class SettingsStore {
   mutable std::mutex readMutex_;
 
   std::mutex writeMutex_;  // Guards all that follows.
+  WriteFailure openFailure_ = WriteFailure::other;
   std::unique_ptr<SettingsFile> file_;
   VariantMap unsaved_;
-  std::function<void()> writeFailedHook_;
+  std::function<void(WriteFailure)> writeFailedHook_;
 };
 
 }  // namespace lumora

@@ -12,6 +12,8 @@
 #include "frame/splash.h"
 #include "platform/gfx/image.h"
 #include "play/app_test.h"
+#include "support/held_database.h"
+#include "support/small_disk.h"
 #include "tryout/hasil_xml.h"
 
 namespace lumora::test {
@@ -112,6 +114,32 @@ TEST_F(Launch, AStoreThatCannotBeWrittenIsToldOfOnce) {
   pupil.frame();
   EXPECT_EQ(pupil.message(), "");
   EXPECT_EQ(settings().getInt(keys::kHints), 8);
+}
+
+TEST_F(Launch, AFailedWriteIsToldByItsCauseOnceForEach) {
+  SmallDisk disk(device.dataDirectory);
+  launch();
+  {
+    const HeldDatabase held(device.dataDirectory / "settings.db");
+    settings().set(keys::kHints, 7);
+    pupil.frame();
+    EXPECT_EQ(pupil.message(),
+              "Perhatian: Kemajuanmu tidak dapat disimpan. Datanya sedang dipakai aplikasi lain.");
+    pupil.picture("launch/settings-held");
+    pupil.tap("OK");
+    settings().set(keys::kHints, 8);
+    pupil.frame();
+    EXPECT_EQ(pupil.message(), "");
+  }
+  EXPECT_TRUE(settings().set(keys::kHints, 9));
+
+  disk.fill();
+  // Larger than what the journal holds already, so that it must grow.
+  settings().set("catatan", std::string(256 << 10, 'x'));
+  pupil.frame();
+  EXPECT_EQ(pupil.message(),
+            "Perhatian: Kemajuanmu tidak dapat disimpan. Ruang penyimpanan mungkin penuh.");
+  pupil.picture("launch/storage-full");
 }
 
 using Menu = AppTest;

@@ -81,6 +81,48 @@ TEST_F(Store, AManifestMayTakeNoFileOfTheAppsOrOfAnotherPacket) {
   EXPECT_TRUE(pupil.sees("Paket 0"));
 }
 
+TEST_F(Store, ANameThatStorageMayTakeForOneOfTheDatasOrAnotherPacketsIsRefused) {
+  // Storage that ignores case or keeps one normal form finds one file under either spelling.
+  const std::string book = "\u00c9buku/peta.png";  // Composed, as NFC has it.
+  store.publish(0, "1", {book});
+  store.put(book, "packet 0's map");
+  preinstall(1);
+  ASSERT_THAT(installed(), ElementsAre(SampleStore::packet(0)));
+  const auto before = stored();
+  ASSERT_EQ(before.at(book), "packet 0's map");
+  const std::vector<std::vector<std::string>> clashing{
+      // The question data's, the app's, or what the app keeps for itself.
+      {"Datasoal.xml"},
+      {"Soal/gambar/peta.png"},
+      {"SOAL/paket1"},
+      {"Rumus.plist"},
+      {"Stage/Header.png"},
+      {"Sertifikat/a.png"},
+      {"\u017fertifikat/a.png"},
+      // Packet 0's, or a folder of it, in other cases and in the decomposed form.
+      {"\u00e9buku/peta.png"},
+      {"\u00c9BUKU/PETA.PNG"},
+      {"E\u0301buku/peta.png"},
+      {"\u00c9BUKU"},
+      // Its own file twice.
+      {"paket/5/a.png", "paket/5/A.png"}};
+  for (const auto& assets : clashing) {
+    offer(SampleStore::manifest(5));
+    std::string listed;
+    for (const std::string& asset : assets) {
+      listed += (listed.empty() ? "\"" : ",\"") + asset + "\"";
+      store.put(asset, "packet 5's");
+    }
+    store.put(SampleStore::manifest(5), R"({"version":"1","plist":")" + SampleStore::packet(5) +
+                                            R"(","assets":[)" + listed + "]}");
+    open(routes::packetStore);
+    startInstalling("Paket Asing");
+    expectMessage("Manifest soal gagal diunduh!");
+    EXPECT_EQ(stored(), before) << assets.front();
+  }
+  EXPECT_THAT(installed(), ElementsAre(SampleStore::packet(0)));
+}
+
 TEST_F(Store, APacketWhoseKeysCouldBeAnothersIsRefused) {
   const std::string history = "<hasil><tanggal>01-02-2020</tanggal><nilai>80</nilai></hasil>";
   settings().set(keys::ExamHistoryKey("k/a.xml_versi"), history);

@@ -29,6 +29,7 @@
 #include "support/failing_moves.h"
 #include "support/jpeg_file.h"
 #include "support/network_fixture.h"
+#include "support/recorded_packet.h"
 #include "support/thread_time.h"
 
 namespace lumora::test {
@@ -299,8 +300,10 @@ TEST_F(DataUpdate, WhereItMeetsAFileThatNoPacketOwnsItTakesItsPlaceOrWaitsForItT
 
 TEST_F(DataUpdate, ItMayNotTakeWhatAPacketOwnsNorThePupilsPictures) {
   SampleStore store;
-  store.publish(0, "1", {"paket/0/gambar/peta.png"});
+  const std::string book = "\u00c9buku/peta.png";  // Composed, as NFC has it.
+  store.publish(0, "1", {"paket/0/gambar/peta.png", book});
   store.put("paket/0/gambar/peta.png", "the packet's map");
+  store.put(book, "the packet's book");
   launch();
   const downloads::Download download = downloads::install(SampleStore::manifest(0));
   pupil.waitUntil([&] { return !download->owner().alive(); }, "the installation");
@@ -318,10 +321,13 @@ TEST_F(DataUpdate, ItMayNotTakeWhatAPacketOwnsNorThePupilsPictures) {
       // A folder that holds them, something in one of their folders, or below a file of theirs.
       "paket", "paket/0", "paket/0/gambar", "paket/0/baru.png", "paket/1/soal.xml",
       "paket/0/soal.xml/gambar.png", "paket/0/gambar/peta.png/x",
+      // Beyond ASCII, in any case and in the decomposed form, which storage may take for one.
+      "\u00c9buku/peta.png", "\u00c9BUKU/lain.png", "\u00e9buku/lain.png", "E\u0301buku/lain.png",
+      "e\u0301BUKU",
       // What the app keeps for the pupil, and for itself.
       "sertifikat", "sertifikat/SertifikatSD_Kelas 6.png", "Sertifikat/x.png",
-      "screenshot_3120201067.png", "SCREENSHOT_1.png", ".partial-ab12CD", "soal/.partial-ab12CD",
-      ".hidden/soal.plist"};
+      "\u017fertifikat/x.png", "screenshot_3120201067.png", "SCREENSHOT_1.png", ".partial-ab12CD",
+      "soal/.partial-ab12CD", ".hidden/soal.plist"};
   const auto served = [&](const std::string& path) {
     // Even bytes that the device has already, which are not fetched, would make the file the
     // data's.
@@ -354,6 +360,32 @@ TEST_F(DataUpdate, ItMayNotTakeWhatAPacketOwnsNorThePupilsPictures) {
   pupil.waitForNetwork(1.5s);
   EXPECT_TRUE(pupil.sees("Dikerjakan: 0/3"));
   EXPECT_EQ(readFile(device.writablePath() / "paket/0/gambar/peta.png"), "the packet's map");
+}
+
+TEST_F(DataUpdate, APacketThatAnOlderAppLetInWhereTheDataIsGivesWay) {
+  // The store now refuses a packet that names the data's files in another case; one that was
+  // installed before keeps them in its record.
+  SampleStore store;
+  store.publish(0, "1");
+  launch();
+  const downloads::Download download = downloads::install(SampleStore::manifest(0));
+  pupil.waitUntil([&] { return !download->owner().alive(); }, "the installation");
+  const std::string packet = SampleStore::packet(0);
+  std::vector<std::string> files = PacketRegistry(settings()).owners(runtime().files())[packet];
+  ASSERT_FALSE(files.empty());
+  for (const std::string file : {"Datasoal.xml", "Soal/gambar/peta.png"}) {
+    device.install(file, "the packet's");
+    files.push_back(file);
+  }
+  recordInstall(settings(), packet, "1", "01/01/2020", files);
+
+  serveBeside({{"soal/gambar/peta.png", "the data's map"}});
+  openHub();
+  pupil.tap("Update");
+  pupil.waitForNetwork(1.5s);
+  EXPECT_EQ(pupil.message(), "Update Berhasil: Data soal telah diupdate!");
+  EXPECT_EQ(readFile(device.writablePath() / "soal/gambar/peta.png"), "the data's map");
+  EXPECT_EQ(readFile(device.writablePath() / kCatalogueFile), served(kCatalogueFile));
 }
 
 TEST_F(DataUpdate, DataThatCannotBeReadFailsTheUpdateAndIsOfferedAgain) {

@@ -6,6 +6,8 @@
 
 #include "platform/storage/files.h"
 #include "support/full_disk.h"
+#include "support/held_database.h"
+#include "support/small_disk.h"
 #include "support/temporary_directory.h"
 
 namespace lumora {
@@ -26,7 +28,10 @@ class StoredSettings : public testing::Test {
 
   void start() {
     store.emplace(file);
-    store->onWriteFailed([this] { ++failures; });
+    store->onWriteFailed([this](WriteFailure failure) {
+      ++failures;
+      lastFailure = failure;
+    });
   }
 
   /// What the next launch would find if the app were killed now.
@@ -41,6 +46,7 @@ class StoredSettings : public testing::Test {
   const fs::path file = root.path() / "lumora/settings.db";
   std::optional<SettingsStore> store;
   int failures = 0;
+  std::optional<WriteFailure> lastFailure;
 };
 
 TEST_F(StoredSettings, AValueIsDurableAndExactAsSoonAsItIsSet) {
@@ -74,6 +80,30 @@ TEST_F(StoredSettings, WhatAFullDiskRefusesIsKeptAndStoredLater) {
 
   EXPECT_TRUE(store->set("hint", 1));
   EXPECT_EQ(afterAKill().getInt("nyawa"), 4);
+}
+
+TEST_F(StoredSettings, AFailedWriteSaysWhetherTheDiskIsFullOrTheFileIsHeld) {
+  const auto failureOf = [&](const std::function<void()>& write) {
+    lastFailure.reset();
+    write();
+    return lastFailure;
+  };
+  {
+    const test::HeldDatabase held(file);
+    EXPECT_EQ(failureOf([&] { store->set("nyawa", 1); }), WriteFailure::heldElsewhere);
+  }
+  EXPECT_EQ(failureOf([&] { store->set("nyawa", 2); }), std::nullopt);
+  store.reset();
+  test::SmallDisk disk(file.parent_path());
+  start();
+  disk.fill();
+  // Larger than what the journal holds already, so that it must grow.
+  EXPECT_EQ(failureOf([&] { store->set("riwayat", std::string(256 << 10, 'x')); }),
+            WriteFailure::storageFull);
+
+  SettingsStore homeless(file / "settings.db");
+  homeless.onWriteFailed([&](WriteFailure failure) { lastFailure = failure; });
+  EXPECT_EQ(failureOf([&] { homeless.set("nyawa", 3); }), WriteFailure::other);
 }
 
 TEST_F(StoredSettings, ADiscardedBatchThatFailsHalfwayChangesNothing) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/core/event_bus.h"
+#include "platform/storage/file_name.h"
 #include "platform/storage/files.h"
 #include "platform/storage/settings_store.h"
 #include "support/full_disk.h"
@@ -48,7 +49,7 @@ TEST_F(Storage, WhatAFullDiskRefusedGoesAlongWithTheNextWriteUnlessItWasToBeDisc
   {
     SettingsStore store(file);
     int failures = 0;
-    store.onWriteFailed([&] { ++failures; });
+    store.onWriteFailed([&](WriteFailure) { ++failures; });
     store.set("unchanged", 1);
     SettingsStore::Batch allOrNothing;
     allOrNothing.set("discarded", 1);
@@ -87,6 +88,23 @@ TEST_F(Storage, DownloadsShadowAssetsAndNoNameLeadsOutside) {
     EXPECT_FALSE(files.exists(name)) << name;
   }
   EXPECT_FALSE(files.exists((directory.path() / "secret").string()));
+}
+
+TEST(FileNames, TwoNamesAreTheSameWhenStorageThatFoldsCaseOrFormMayTakeThemForOne) {
+  const std::tuple<std::string, std::string, bool> cases[] = {
+      {"Datasoal.xml", "datasoal.xml", true},
+      {"Soal/Gambar/PETA.png", "soal/gambar/peta.png", true},
+      {"\u00c9buku", "\u00e9BUKU", true},   // Beyond ASCII.
+      {"\u00c9buku", "E\u0301buku", true},  // Composed, and decomposed.
+      {"Stra\u00dfe", "STRASSE", true},     // A fold that grows the name.
+      {"\u212a", "k", true},                // The Kelvin sign.
+      {"\u00e9buku", "ebuku", false},       // No accent is not the same accent.
+      {"soal/peta.png", "soal/peta.png ", false},
+      {"soal\xff.png", "SOAL\xff.png", false},  // Not UTF-8: its bytes alone.
+      {"soal\xff.png", "soal\xff.png", true}};
+  for (const auto& [a, b, same] : cases) {
+    EXPECT_EQ(comparableName(a) == comparableName(b), same) << a << " " << b;
+  }
 }
 
 TEST(Events, AListenerMayEndOrAddOthersWhileAnEventIsUnderWay) {
