@@ -6,6 +6,7 @@
 #include "frame/addresses.h"
 #include "frame/keys.h"
 #include "packets/packet_registry.h"
+#include "platform/core/event_bus.h"
 #include "platform/core/log.h"
 #include "platform/core/task_pool.h"
 #include "platform/net/http_client.h"
@@ -18,6 +19,8 @@ namespace lumora::downloads {
 namespace {
 
 constexpr size_t kMostPackets = 5;
+/// Sent on the app's events with the packet's path, once a download has switched it in.
+constexpr const char* kArrived = "Packet_Arrived";
 
 struct Started {
   std::weak_ptr<SoalDownloader> download;
@@ -113,6 +116,9 @@ Download startUnlessRunning(const std::string& location) {
       SoalDownloader::Services{app.http(), app.files(), app.tasks(), app.events(), app.settings()},
       std::move(registrar), addresses().store, location);
   download->SetTag(++lastTag);
+  download->listen(download->owner(), SoalDownloader::EVENT_FINISHED, [](const Variant& result) {
+    runtime().events().dispatch(kArrived, result["plist"]);
+  });
   download->start();
 
   std::erase_if(started, [](const auto& entry) { return entry.second.download.expired(); });
@@ -146,6 +152,12 @@ bool quotaIsFull() {
     return *started[download->location()].installs && !isListed(download->location());
   });
   return registry().legiblePaths().size() + newcomers >= kMostPackets;
+}
+
+void whenArrived(Owner owner, std::function<void(const std::string& packet)> onArrival) {
+  runtime().events().listen(
+      std::move(owner), kArrived,
+      [onArrival = std::move(onArrival)](const Variant& packet) { onArrival(packet.asString()); });
 }
 
 Download install(const std::string& location) {

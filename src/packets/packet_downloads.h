@@ -20,6 +20,10 @@ Download arrivingFor(const std::string& location);
 /// Whether the installed packets and those on their way leave room for no other.
 bool quotaIsFull();
 
+/// Calls `onArrival` with the packet's path each time a download, whichever screen started it, has
+/// switched its packet in, for as long as `owner` lives.
+void whenArrived(Owner owner, std::function<void(const std::string& packet)> onArrival);
+
 /// Each starts the download, or yields the one that is running for that packet already.
 Download install(const std::string& location);
 Download update(const std::string& packet);

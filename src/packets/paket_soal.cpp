@@ -27,6 +27,8 @@ constexpr float kStoreDepth = 66;
 constexpr float kFirstRowDepth = 280;
 constexpr float kRowPitch = 270;
 constexpr float kHeightWithoutRows = 170;
+/// How long the rows take to make room for one that arrives, or to close up after a deletion.
+constexpr Seconds kRowsMoveTime = 0.25s;
 
 // From the top left of their panels.
 constexpr Vec2 kUnderstood{341, 504};
@@ -60,6 +62,7 @@ PaketSoal::PaketSoal() {
   checkVersions();
   buildDialogs();
   everyFrame("step", [this](Seconds) { step(); });
+  downloads::whenArrived(owner(), [this](const std::string& packet) { showArrival(packet); });
 }
 
 void PaketSoal::buildList() {
@@ -78,10 +81,40 @@ void PaketSoal::buildList() {
 }
 
 void PaketSoal::addRows() {
-  for (const InstalledPacket& packet : registry_.validate(files())) {
-    rows_.push_back(rowHolder_->add<PacketRow>(
-        {}, packet, [this](PacketRow& row) { buttonClick(row); },
-        [this](PacketRow& row) { updateClick(row); }));
+  for (const InstalledPacket& packet : registry_.validate(files())) rows_.push_back(addRow(packet));
+}
+
+PacketRow* PaketSoal::addRow(const InstalledPacket& packet) {
+  everShown_.insert(packet.path);
+  return rowHolder_->add<PacketRow>(
+      {}, packet, [this](PacketRow& row) { buttonClick(row); },
+      [this](PacketRow& row) { updateClick(row); });
+}
+
+void PaketSoal::showArrival(const std::string& packet) {
+  // One that this visit has shown is no newcomer: a packet deleted here stays gone, though an
+  // update of it that was switched in just before the deletion reports only afterwards.
+  if (leaving_ || everShown_.contains(packet)) return;
+  const auto shown = [this](const std::string& path) {
+    return std::ranges::find(rows_, path, &PacketRow::packet) != rows_.end();
+  };
+  // Its place is that of its next opening: among the rows shown, in the order of the list.
+  size_t index = 0;
+  for (const InstalledPacket& listed : registry_.validate(files())) {
+    if (listed.path != packet) {
+      if (shown(listed.path)) ++index;
+      continue;
+    }
+    PacketRow* row = addRow(listed);
+    rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(index), row);
+    if (deleting_) row->showCheckBox(true);
+    // What is at the top of the list stays where the pupil sees it; the rows below make room.
+    layOutList(kRowsMoveTime);
+    row->stopActions();
+    row->setPosition(placeOfRow(index));
+    popIn(row);
+    checkVersion(*row, static_cast<int>(index));
+    return;
   }
 }
 
@@ -91,17 +124,19 @@ void PaketSoal::layOutList(Seconds moveTime) {
                              kHeightWithoutRows + kRowPitch * static_cast<float>(rows_.size()));
   list_->setContentSize({width(), top});
 
-  const auto place = [&](Node* node, float depth) {
-    const Vec2 target{width() / 2, top - depth};
+  const auto place = [&](Node* node, Vec2 target) {
     if (moveTime == 0s) return node->setPosition(target);
     // It sets out from where it is seen, although the content's origin has just moved.
     node->setPosition(node->position() + Vec2{0, top - oldTop});
     node->run(moveTo(moveTime, target));
   };
-  place(store_, kStoreDepth);
-  for (size_t row = 0; row < rows_.size(); ++row) {
-    place(rows_[row], kFirstRowDepth + kRowPitch * static_cast<float>(row));
-  }
+  place(store_, {width() / 2, top - kStoreDepth});
+  for (size_t row = 0; row < rows_.size(); ++row) place(rows_[row], placeOfRow(row));
+}
+
+Vec2 PaketSoal::placeOfRow(size_t index) const {
+  return {width() / 2,
+          list_->content()->height() - kFirstRowDepth - kRowPitch * static_cast<float>(index)};
 }
 
 void PaketSoal::buildDialogs() {
@@ -193,6 +228,7 @@ void PaketSoal::openSelected(PacketRoute route) {
 }
 
 void PaketSoal::shrinkList() {
+  leaving_ = true;
   store_->run(shrink());
   shrinkAway(rows_);
 }
@@ -225,7 +261,7 @@ void PaketSoal::deleteMarked() {
     checkVersions();
     showMessage("Paket soal gagal dihapus!", "Perhatian");
   });
-  layOutList(0.25s);
+  layOutList(kRowsMoveTime);
 }
 
 // --- Updating.
@@ -233,19 +269,22 @@ void PaketSoal::deleteMarked() {
 void PaketSoal::checkVersions() {
   debugLog("create downloader");
   for (int index = 0; PacketRow * row : rows_) {
-    debugLog("index: %i", index);
-    debugLog("size: %i", static_cast<int>(rows_.size()));
-    downloads::checkVersion(row->owner(), row->packet(), index++,
-                            [this, row](const std::string& version) {
-                              if (version != registry_.version(row->packet())) row->showOutdated();
-                            });
-
+    checkVersion(*row, index++);
     // An update that an earlier screen started goes on here.
     if (const auto download = downloads::runningFor(manifestNameOf(row->packet()))) {
       row->showOutdated();
       followUpdate(*row, *download);
     }
   }
+}
+
+void PaketSoal::checkVersion(PacketRow& row, int index) {
+  debugLog("index: %i", index);
+  debugLog("size: %i", static_cast<int>(rows_.size()));
+  downloads::checkVersion(row.owner(), row.packet(), index,
+                          [this, &row](const std::string& version) {
+                            if (version != registry_.version(row.packet())) row.showOutdated();
+                          });
 }
 
 void PaketSoal::updateClick(PacketRow& row) {

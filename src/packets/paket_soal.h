@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "frame/screen.h"
 #include "packets/packet_registry.h"
 
@@ -25,8 +27,13 @@ class PaketSoal : public Screen {
 
   void buildList();
   void addRows();
+  PacketRow* addRow(const InstalledPacket& packet);
+  /// A packet that a download has just switched in takes its place among the rows.
+  void showArrival(const std::string& packet);
   void buildDialogs();
   void layOutList(Seconds moveTime);
+  /// Where row `index` stands in the list's content as it is laid out now.
+  Vec2 placeOfRow(size_t index) const;
   void step();
 
   void onBack() override;
@@ -44,6 +51,7 @@ class PaketSoal : public Screen {
   void deleteMarked();
 
   void checkVersions();
+  void checkVersion(PacketRow& row, int index);
   void updateClick(PacketRow& row);
   void followUpdate(PacketRow& row, SoalDownloader& download);
 
@@ -53,12 +61,15 @@ class PaketSoal : public Screen {
   Button* store_ = nullptr;
   Node* rowHolder_ = nullptr;
   std::vector<PacketRow*> rows_;
+  /// Every packet that has had a row during this visit, deleted ones too.
+  std::set<std::string> everShown_;
   SourceTabs* tabs_ = nullptr;
   Dialog* offlinePopup_ = nullptr;
   Dialog* modeBox_ = nullptr;
 
   std::string selected_;
   bool deleting_ = false;
+  bool leaving_ = false;
   int retries_ = 0;  // Shared by all the updates of this visit.
 };
 

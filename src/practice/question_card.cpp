@@ -185,17 +185,29 @@ void QuestionCard::showVerdict(AnswerButton& answer, Action then, const AnswerBu
     audio.play("sound/salah.mp3");
   }
   mark_->setPicture(answer.isRight() ? kRightMark : kWrongMark);
-  mark_->setPosition(markBox(answer).centre());
   Rect marks = markBox(answer);
+  float mostLift = liftBeside(answer);
   if (alsoWrong != nullptr) {
-    markAlsoWrong(*alsoWrong);
     marks = marks.united(markBox(*alsoWrong));
+    mostLift = std::min(mostLift, liftBeside(*alsoWrong));
   }
-  bringIntoView(content()->toScreen()(marks));
+  const Transform toContent = content()->toScreen().inverse();
+  const auto lifted = [&](const AnswerButton& marked, float lift) {
+    const Vec2 centre = content()->toScreen()(markBox(marked).centre());
+    return toContent(centre + Vec2{0, lift});
+  };
+  const float lift = bringIntoView(content()->toScreen()(marks), mostLift);
+  mark_->setPosition(lifted(answer, lift));
+  if (alsoWrong != nullptr) markAlsoWrong(lifted(*alsoWrong, lift));
   mark_->run(flashVerdict(), call([this] { endVerdict(); }), std::move(then));
 }
 
-void QuestionCard::bringIntoView(const Rect& marks) {
+float QuestionCard::liftBeside(const AnswerButton& answer) const {
+  const float spare = (answer.height() - mark_->height()) / 2;
+  return std::max(0.0F, content()->toScreen()(Vec2{0, spare}).y - content()->toScreen()(Vec2{}).y);
+}
+
+float QuestionCard::bringIntoView(const Rect& marks, float mostLift) {
   // On the screen, where the host's banner covers the foot and the header the top of the card.
   const float viewTop = toScreen()(Vec2{0, height()}).y;
   const float belowBanner = std::max(0.0F, kBannerHeight - marks.bottom());
@@ -204,7 +216,9 @@ void QuestionCard::bringIntoView(const Rect& marks) {
     const Rect covered = controlOnScreen();
     const float clear = covered.top() + kBetweenAnswers;
     const bool across = marks.left() < covered.right() && covered.left() < marks.right();
-    if (across && marks.bottom() < clear && covered.bottom() < marks.top()) {
+    // Judged where the marks stand once clear of the banner, which may bring them under it.
+    const float raisedTop = marks.top() + belowBanner;
+    if (across && marks.bottom() + belowBanner < clear && covered.bottom() < raisedTop) {
       underControl = clear - marks.bottom();
     }
   }
@@ -214,17 +228,23 @@ void QuestionCard::bringIntoView(const Rect& marks) {
   const float questionTop = content()->toScreen()(panel_->position() + Vec2{0, aboveIts}).y;
   const float room = questionTop <= viewTop ? viewTop - questionTop : farthest();
 
-  float rise = std::max(underControl, belowBanner);
-  if (underControl > room) {
+  // Beside a tall answer a mark may stand higher, as far as the question's top needs to stay.
+  const auto liftFor = [&](float rise) { return std::clamp(rise - room, 0.0F, mostLift); };
+  float lift = liftFor(std::max(underControl, belowBanner));
+  if (underControl - lift > room) {
     // The question's top and the marks cannot both be seen above the control, which makes way.
-    rise = belowBanner;
+    underControl = 0;
+    lift = liftFor(belowBanner);
     controlStoodAside_ = true;
     control_->stopActions();
     control_->run(scaleTo(kStepAsideTime, 0));
   }
-  if (rise <= 0) return;
-  beforeVerdict_ = offset();
-  glideTo(offset() + rise);
+  const float rise = std::max(underControl, belowBanner) - lift;
+  if (rise > 0) {
+    beforeVerdict_ = offset();
+    glideTo(offset() + rise);
+  }
+  return lift;
 }
 
 void QuestionCard::endVerdict() {
@@ -241,9 +261,9 @@ Rect QuestionCard::markBox(const AnswerButton& answer) const {
   return {answer.position() + kMarkFromAnswer - size.centre(), size};
 }
 
-void QuestionCard::markAlsoWrong(const AnswerButton& answer) {
+void QuestionCard::markAlsoWrong(Vec2 place) {
   content()
-      ->add<Sprite>({.at = markBox(answer).centre(), .scale = 0, .z = kMarkZ}, kWrongMark)
+      ->add<Sprite>({.at = place, .scale = 0, .z = kMarkZ}, kWrongMark)
       ->run(flashVerdict(), removeSelf());
 }
 

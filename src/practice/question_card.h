@@ -43,14 +43,17 @@ class QuestionCard : public ScrollView {
 
   /// Says by sound and by a mark beside it whether `answer` is right, and after 1.5 s runs `then`.
   /// A mark that would stand out of view, or under the floating control, is glided just clear,
-  /// though never so far that the question's top goes under the header when both could be seen;
-  /// then the control steps aside until the mark has gone. Then the card glides back. A wrong
+  /// though never so far that the question's top goes under the header when both could be seen:
+  /// beside a tall answer the mark stands higher, as far as that needs; where the top and the mark
+  /// still do not fit, the control steps aside until the mark has gone, and the mark stays clear
+  /// of the banner whatever becomes of the top. Then the card glides back. A wrong
   /// answer given along with another (`alsoWrong`) is marked too, silently, and both marks are
   /// kept in view together.
   void showVerdict(AnswerButton& answer, Action then, const AnswerButton* alsoWrong = nullptr);
   /// Until that `then` has ended.
   bool showsVerdict() const { return mark_->isAnimating(); }
-  /// Where the mark beside `answer` stands, in the coordinates of `content()`.
+  /// Where the mark beside `answer` stands, in the coordinates of `content()`, unless it has to
+  /// stand higher to be seen along with the question's top.
   Rect markBox(const AnswerButton& answer) const;
 
  private:
@@ -60,9 +63,13 @@ class QuestionCard : public ScrollView {
   void arrange();
   /// Where the floating control stands at its full size, on the screen.
   Rect controlOnScreen() const;
-  void markAlsoWrong(const AnswerButton& answer);
-  /// `marks` on the screen.
-  void bringIntoView(const Rect& marks);
+  /// A second, silent mark, at `place` in the content.
+  void markAlsoWrong(Vec2 place);
+  /// How far above its place a mark may stand and still be beside `answer`, on the screen.
+  float liftBeside(const AnswerButton& answer) const;
+  /// `marks` on the screen, which may stand up to `mostLift` higher. Returns how much higher they
+  /// stand.
+  float bringIntoView(const Rect& marks, float mostLift);
   void endVerdict();
 
   Margins margins_;

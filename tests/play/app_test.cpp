@@ -1,5 +1,6 @@
 #include "play/app_test.h"
 
+#include "driver/sample_store.h"
 #include "frame/catalogue.h"
 #include "frame/look.h"
 #include "frame/main_menu.h"
@@ -34,6 +35,9 @@ void AppTest::atEveryShape(const std::function<void()>& story) {
 }
 
 namespace {
+
+constexpr const char* kRightMark = "bermain/j_true.png";
+constexpr const char* kWrongMark = "bermain/j_false.png";
 
 Rect onScreen(const Node& parent, Rect box) {
   const Vec2 top{box.right(), box.top()};
@@ -81,6 +85,15 @@ Rect markOnScreen(const QuestionCard& card, const AnswerButton& answer) {
   return onScreen(*card.content(), card.markBox(answer));
 }
 
+/// The verdict's mark, right or wrong, that is shown.
+Rect shownMark(const Pupil& pupil, bool right) {
+  const std::vector<Node*> marks = pupil.findAll(right ? kRightMark : kWrongMark);
+  const auto shown =
+      std::ranges::find_if(marks, [](const Node* mark) { return mark->scale().x > 0; });
+  if (shown == marks.end()) throw std::runtime_error("no mark is shown");
+  return onScreen(*(*shown)->parent(), (*shown)->bounds());
+}
+
 /// The tallest question of those that the app ships, with a picture or without, whatever else
 /// the device holds.
 VariantMap tallestShipped(bool withPicture) {
@@ -105,13 +118,70 @@ VariantMap tallestShipped(bool withPicture) {
   return tallest;
 }
 
-std::vector<std::pair<std::string, VariantMap>> questionsOfEveryLength() {
+/// Every question of the built-in sets and of the served store whose answers are pictures, named
+/// by its file and its number from 1.
+std::vector<std::pair<std::string, VariantMap>> shippedWithPictureAnswers() {
+  std::map<std::string, std::string> files;
+  const Files shipped({}, runtime().files().assetRoots());
+  for (const ClassEntry& entry : readCatalogue(shipped)) {
+    for (const LevelEntry& level : entry.levels) {
+      files.emplace(level.questionFile, shipped.read(level.questionFile).value());
+    }
+  }
+  for (const auto& packet :
+       std::filesystem::directory_iterator(servedDirectory() / "store" / "paket")) {
+    files.emplace(packet.path().filename().string(), readFile(packet.path() / "soal.xml").value());
+  }
+
+  std::vector<std::pair<std::string, VariantMap>> found;
+  for (const auto& [name, text] : files) {
+    const Variant root = parsePropertyList(text).value();
+    const VariantList& questions = root.isMap() ? root["data_soal"].asList() : root.asList();
+    for (std::size_t number = 1; const Variant& question : questions) {
+      const VariantList& answers = question["jawaban"].asList();
+      if (std::ranges::any_of(
+              answers, [](const Variant& answer) { return !answer["image"].asString().empty(); })) {
+        found.emplace_back(name + ", question " + std::to_string(number), question.asMap());
+      }
+      ++number;
+    }
+  }
+  return found;
+}
+
+std::vector<std::pair<std::string, VariantMap>> questionsToAnswer() {
   const VariantList wrong{VariantMap{{"teks", "Salah 1"}}, VariantMap{{"teks", "Salah 2"}},
                           VariantMap{{"teks", "Salah 3"}}};
-  return {{"a short question",
-           {{"pertanyaan", "Manakah?"}, {"jawaban_benar", "Benar"}, {"jawaban", wrong}}},
-          {"the longest question", tallestShipped(false)},
-          {"the longest question with a picture", tallestShipped(true)}};
+  std::vector<std::pair<std::string, VariantMap>> questions{
+      {"a short question",
+       {{"pertanyaan", "Manakah?"}, {"jawaban_benar", "Benar"}, {"jawaban", wrong}}},
+      {"the longest question", tallestShipped(false)},
+      {"the longest question with a picture", tallestShipped(true)}};
+  std::ranges::move(shippedWithPictureAnswers(), std::back_inserter(questions));
+  return questions;
+}
+
+/// Puts the pictures that `question` names from the served store where an installed packet has
+/// them.
+void installStorePictures(Device& device, const VariantMap& question) {
+  std::vector<std::string> pictures;
+  const auto add = [&](const Variant& part) {
+    if (const std::string picture = part["image"].asString(); !picture.empty()) {
+      pictures.push_back(picture);
+    }
+  };
+  add(question);
+  for (const char* key : {"jawaban", "jawaban_benar"}) {
+    const auto answers = question.find(key);
+    if (answers == question.end()) continue;
+    if (answers->second.isMap()) add(answers->second);
+    for (const Variant& answer : answers->second.asList()) add(answer);
+  }
+  for (const std::string& picture : pictures) {
+    if (const auto served = readFile(servedDirectory() / "store" / picture)) {
+      device.install(picture, *served);
+    }
+  }
 }
 
 }  // namespace
@@ -147,7 +217,7 @@ std::size_t AppTest::expectEveryShownMarkSeen() {
   const QuestionCard& card = questionCard();
   const float viewTop = card.toScreen()(Vec2{0, card.height()}).y;
   std::size_t shown = 0;
-  for (const char* picture : {"bermain/j_true.png", "bermain/j_false.png"}) {
+  for (const char* picture : {kRightMark, kWrongMark}) {
     for (const Node* mark : pupil.findAll(picture)) {
       if (mark->scale().x <= 0) continue;
       ++shown;
@@ -162,8 +232,9 @@ std::size_t AppTest::expectEveryShownMarkSeen() {
 
 void AppTest::expectEveryVerdictSeenWithTheQuestion(const std::function<void()>& open,
                                                     bool onwardsAfterAWrongAnswer) {
-  for (const auto& [what, question] : questionsOfEveryLength()) {
+  for (const auto& [what, question] : questionsToAnswer()) {
     SCOPED_TRACE(what);
+    installStorePictures(device, question);
     device.install(sampleFile(0, 0), toPropertyList(VariantList{question, question}));
     expectEveryVerdictSeen(open, onwardsAfterAWrongAnswer);
   }
@@ -179,25 +250,36 @@ void AppTest::expectEveryVerdictSeen(const std::function<void()>& open,
     QuestionCard& card = questionCard();
     const AnswerButton& answer = *card.opsi()[place];
     const float viewTop = card.toScreen()(Vec2{0, card.height()}).y;
-    const Rect answerBox = onScreen(*answer.parent(), answer.bounds());
-    if (answerBox.bottom() < kBannerHeight) {
-      pupil.drag({20, 500}, {20, 500 + kBannerHeight - answerBox.bottom() + 20}, 0.5s, 0.5s);
+    // An answer that shows only in part is tapped where it shows; one that hardly shows is
+    // scrolled into view first.
+    constexpr float kTappable = 60;
+    const auto answerBox = [&] { return onScreen(*answer.parent(), answer.bounds()); };
+    if (answerBox().top() < kBannerHeight + kTappable) {
+      pupil.drag({20, 500}, {20, 500 + kBannerHeight - answerBox().bottom() + 20}, 0.5s, 0.5s);
       pupil.wait(1s);
     }
     const float before = card.offset();
     const bool topInView = questionTop(pupil) <= viewTop + 0.5F;
-    const float topAboveMark = questionTop(pupil) - markOnScreen(card, answer).bottom();
-    const bool bothFit = topAboveMark <= viewTop - kBannerHeight;
+    // Beside a tall answer its mark may stand as high as the answer's top.
+    const Rect centred = markOnScreen(card, answer);
+    const float highest = std::max(centred.bottom(), answerBox().top() - centred.size.height);
+    const bool bothFit = questionTop(pupil) - highest <= viewTop - kBannerHeight;
 
-    pupil.tapAt(onScreen(*answer.parent(), answer.bounds()).origin + Vec2{40, 40});
+    pupil.tapAt({answerBox().left() + 40, std::max(answerBox().bottom(), kBannerHeight) + 30});
     pupil.wait(0.6s);
     ASSERT_TRUE(card.showsVerdict());
-    const Rect mark = markOnScreen(card, answer);
+    const Rect mark = shownMark(pupil, answer.isRight());
+    EXPECT_TRUE(mark.bottom() >= answerBox().bottom() - 0.5F &&
+                mark.top() <= answerBox().top() + 0.5F)
+        << "the mark is not beside its answer";
     EXPECT_GE(mark.bottom(), kBannerHeight - 0.5F) << "the mark is under the banner";
     EXPECT_LE(mark.top(), viewTop + 0.5F) << "the mark is under the header";
     EXPECT_FALSE(mark.intersects(toolsButtonOnScreen(pupil))) << "the mark is under the tools";
     if (topInView && bothFit) {
       EXPECT_LE(questionTop(pupil), viewTop + 0.5F) << "the question's top is under the header";
+    } else if (topInView && questionTop(pupil) > viewTop + 0.5F) {
+      EXPECT_NEAR(mark.top(), answerBox().top(), 0.5F)
+          << "the mark could stand higher and keep more of the question in view";
     }
     if (std::abs(card.offset() - before) > 0.5F) {
       const bool atBanner = std::abs(mark.bottom() - kBannerHeight) < 0.5F;

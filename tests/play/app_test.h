@@ -34,13 +34,15 @@ class AppTest : public testing::Test {
   /// Scrolls the question card to its end, as a pupil would, and expects every answer there and
   /// the verdict's mark beside the last one to be clear of the tools button that floats over it.
   void expectTheCardsEndClearOfTheTools();
-  /// For a short question, and the longest of the shipped bank without and with a picture, each
-  /// made the two questions of the first level of the first class: taps the answer at each place
-  /// in turn, on the first question as `open` shows it afresh, where it stands or once scrolled
-  /// into view. Expects its mark to be seen clear of the banner, the header and the tools button;
-  /// the question's top to stay in view wherever it and the mark both fit; the card to glide no
-  /// farther than the mark needs; and then the next question to start at its top, or, after a
-  /// wrong answer that the pupil answers again, the card to be back where it was.
+  /// For a short question, the longest of the shipped bank without and with a picture, and every
+  /// shipped question whose answers are pictures, each made the two questions of the first level
+  /// of the first class: taps the answer at each place in turn, on the first question as `open`
+  /// shows it afresh, where it stands, though it shows only in part, or once scrolled into view
+  /// where it hardly shows. Expects its mark to be seen beside it, clear of the banner, the header
+  /// and the tools button; the question's top to stay in view wherever it and the mark, as high
+  /// as it may stand beside its answer, both fit; the card to glide no farther than the mark
+  /// needs; and then the next question to start at its top, or, after a wrong answer that the
+  /// pupil answers again, the card to be back where it was.
   void expectEveryVerdictSeenWithTheQuestion(const std::function<void()>& open,
                                              bool onwardsAfterAWrongAnswer);
   /// Expects each verdict's mark that is shown to be seen clear of the banner, the header and the
