@@ -389,7 +389,7 @@ const Benchmark reviewOfManyPictures("review of pictures of their own", [] {
   const std::string png = encodePng(small);
   int made = 0;
   const auto picture = [&] {
-    const std::string named = "paket/0/gambar/" + std::to_string(made++) + ".png";
+    std::string named = "paket/0/gambar/" + std::to_string(made++) + ".png";
     const auto file = runtime().files().writablePath() / named;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << png;

@@ -15,8 +15,8 @@ bool hasPixels(const Sprite& face) {
 }  // namespace
 
 PictureButton::PictureButton(ButtonLook look, std::function<void()> onClick, Size place)
-    : Button(look, std::move(onClick), std::make_shared<Texture>(Image(1, 1))) {
-  for (const std::string& picture : look.pictures()) {
+    : Button(std::move(look), std::move(onClick), std::make_shared<Texture>(Image(1, 1))) {
+  for (const std::string& picture : Button::look().pictures()) {
     if (std::ranges::any_of(faces_, [&](const Face& face) { return face.picture == picture; })) {
       continue;
     }

@@ -219,7 +219,7 @@ void checkVersion(Owner owner, const std::string& packet, int index,
           if (*offered) onVersion(**offered);
         });
   };
-  runtime().http().send(owner, {urlOf(addresses().store, name)}, onAnswer,
+  runtime().http().send(std::move(owner), {urlOf(addresses().store, name)}, onAnswer,
                         [index](uint64_t received, uint64_t expected) {
                           debugLog("%i progress: %f", index, percentage(received, expected));
                         });

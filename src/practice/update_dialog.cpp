@@ -200,7 +200,7 @@ void UpdateDialog::PasangSoal(UpdateDialog* dialog, Owner shown) {
       [result, report, &files = app.files(), &settings = app.settings()] {
         *result = reinstall(files, settings, report);
       },
-      [dialog, shown, followed, result] {
+      [dialog, shown = std::move(shown), followed, result] {
         if (shown.alive()) dialog->close_->setVisible(true);
         if (result->error) {
           if (shown.alive()) dialog->showProgress(0, "");

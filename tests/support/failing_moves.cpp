@@ -77,7 +77,9 @@ int FailingMoves::seen() const {
 
 }  // namespace lumora::test
 
-/// Stands in front of the C library's own, which it calls for every rename it lets through.
+/// Stands in front of the C library's own, which it calls for every rename it lets through. Its
+/// declaration names the parameters with names that only the library may use.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 extern "C" int rename(const char* from, const char* to) {
   if (const int error = lumora::test::errorFor(from, to)) {
     errno = error;

@@ -121,9 +121,15 @@ Intent intentOf(const std::string& text) {
     } else if (kind == "free") {
       intent.freed.push_back(rest);
     } else if (const size_t split = rest.find('\t'); split != std::string::npos) {
-      const std::string value = unescaped(std::string_view(rest).substr(split + 1));
-      intent.before.emplace_back(rest.substr(0, split),
-                                 kind == "int" ? Variant(std::atoi(value.c_str())) : value);
+      // Made in place as the kind it is: gcc for arm64 takes a move out of a choice between the
+      // two for a read of what neither holds.
+      std::string key = rest.substr(0, split);
+      std::string value = unescaped(std::string_view(rest).substr(split + 1));
+      if (kind == "int") {
+        intent.before.emplace_back(std::move(key), std::atoi(value.c_str()));
+      } else {
+        intent.before.emplace_back(std::move(key), std::move(value));
+      }
     }
   }
   return intent;
@@ -196,12 +202,12 @@ Progress goOn(const fs::path& writable, const Intent& intent, Steps* steps) {
 bool goBack(const fs::path& writable, const Intent& intent) {
   const fs::path area = writable / intent.area;
   const fs::path kept = writable / kKept;
-  for (auto freed = intent.freed.rbegin(); freed != intent.freed.rend(); ++freed) {
-    const std::string& file = *freed;
+  for (size_t index = intent.freed.size(); index-- > 0;) {
+    const std::string& file = intent.freed[index];
     if (isThere(kept / file) && !move(kept / file, writable / file)) return false;
   }
-  for (auto moved = intent.moved.rbegin(); moved != intent.moved.rend(); ++moved) {
-    const std::string& file = *moved;
+  for (size_t index = intent.moved.size(); index-- > 0;) {
+    const std::string& file = intent.moved[index];
     if (!isThere(area / file) && isThere(writable / file) && !move(writable / file, area / file)) {
       return false;
     }

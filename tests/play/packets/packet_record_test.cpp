@@ -29,7 +29,8 @@ class Record : public PacketsTest {
     std::vector<std::string> files;
     for (const std::string& picture : pictures) {
       files.push_back(kFolder + picture);
-      store.put(files.back(), "picture " + picture + " of version " + version);
+      store.put(files.back(),
+                std::string("picture ").append(picture).append(" of version ").append(version));
     }
     store.publish(0, version, files, sampleQuestions(questions));
   }

@@ -166,6 +166,7 @@ TEST_F(Practice, AScreenshotIsSharedEvenWhenTheScreenHasGone) {
 }
 
 TEST_F(Practice, AScreenshotThatAFullDiskCannotHoldIsToldAndNothingIsShared) {
+  if (const std::string refused = SmallDisk::refused(); !refused.empty()) GTEST_SKIP() << refused;
   openQuestion(0);
   SmallDisk disk(device.writablePath());
   disk.fill();

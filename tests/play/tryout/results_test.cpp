@@ -130,6 +130,7 @@ TEST_F(TryOuts, AFailedCaptureIsToldSharesNothingAndTheNextOneStaysInItsFolder) 
   writeFileAtomically(folder, "in the way");
   expectToldAndNothingShared("certificate-share-blocked");
   remove(folder);
+  if (const std::string refused = SmallDisk::refused(); !refused.empty()) GTEST_SKIP() << refused;
   {
     SmallDisk disk(device.writablePath());
     disk.fill();
