@@ -22,23 +22,33 @@ Size sizeFrom(void (*query)(SDL_Window*, int*, int*), SDL_Window* window) {
 
 }  // namespace
 
+bool isWide(Size size) {
+  return size.width > size.height;
+}
+
+void PhoneWindow::turn(bool landscape) {
+  if (landscape == landscape_) return;
+  landscape_ = landscape;
+  ++turnsAsked_;
+  askFor(landscape);
+}
+
 Window::Window(const Application& application, Size phone)
-    : phone_(phone),
+    : PhoneWindow(isWide(phone)),
+      phone_(phone),
       window_(GlWindow::Display::real, application.windowTitle(), phone_,
               application.surfaceAttributes()) {
-  fitToDisplay();
+  fitToDisplay(isWide(phone));
   SDL_ShowWindow(window_.handle());
   SDL_GL_SetSwapInterval(1);
 }
 
-void Window::turn(bool landscape) {
-  if (landscape == landscape_) return;
-  landscape_ = landscape;
-  fitToDisplay();
+void Window::askFor(bool landscape) {
+  fitToDisplay(landscape);
 }
 
-void Window::fitToDisplay() {
-  Size wanted = landscape_ ? Size{phone_.height, phone_.width} : phone_;
+void Window::fitToDisplay(bool landscape) {
+  Size wanted = isWide(phone_) == landscape ? phone_ : Size{phone_.height, phone_.width};
   const int display = std::max(SDL_GetWindowDisplayIndex(window_.handle()), 0);
   if (SDL_Rect usable; SDL_GetDisplayUsableBounds(display, &usable) == 0) {
     Size room = sizeOf(usable.w, usable.h);
