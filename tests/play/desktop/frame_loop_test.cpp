@@ -153,10 +153,10 @@ class DesktopFrameLoop : public AppTest {
     const Size area = director().area();
     const Size pixels = window.pixels();
     const Rect shown = letterbox(area, pixels);
-    const Vec2 inPicture = shown.origin + Pupil::centreOf(pupil.find(control)) *
-                                              (shown.size.height / area.height);
-    const Vec2 at = Vec2{inPicture.x, pixels.height - inPicture.y} *
-                    (window.size().height / pixels.height);
+    const Vec2 inPicture =
+        shown.origin + Pupil::centreOf(pupil.find(control)) * (shown.size.height / area.height);
+    const Vec2 at =
+        Vec2{inPicture.x, pixels.height - inPicture.y} * (window.size().height / pixels.height);
     SDL_Event event{};
     event.type = SDL_MOUSEBUTTONDOWN;
     event.button.button = SDL_BUTTON_LEFT;
@@ -251,10 +251,9 @@ TEST_F(DesktopFrameLoop, ALandscapeGameIsDrawnHoweverLateTheWindowTurnsOrIfItNev
       ASSERT_NE(first, window.drawn.end());
       EXPECT_LT(first->at - ask.at, kLongestWait);
     }
-    EXPECT_EQ(std::ranges::any_of(window.drawn,
-                                  [](const Drawn& drawn) {
-                                    return isWide(drawn.area) != isWide(drawn.pixels);
-                                  }),
+    EXPECT_EQ(std::ranges::any_of(
+                  window.drawn,
+                  [](const Drawn& drawn) { return isWide(drawn.area) != isWide(drawn.pixels); }),
               turning.drawsInTheOtherShape);
   }
 }
