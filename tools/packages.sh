@@ -5,7 +5,7 @@
 libraries=(
   libchipmunk-dev libcurl4-openssl-dev libfreetype-dev libgles-dev libjpeg62-turbo-dev
   libopenal-dev libpng-dev libsdl2-dev libsdl2-image-dev libsndfile1-dev libsqlite3-dev libssl-dev
-  libtinyxml2-dev libutf8proc-dev
+  libtinyxml2-dev libutf8proc-dev libx11-dev
 )
 test_libraries=(libcpp-httplib-dev libgmock-dev libgtest-dev)
 

@@ -8,14 +8,14 @@ namespace lumora::desktop {
 /// Answers the host calls that a desktop can. It lacks the advertising ones.
 class DesktopHost : public Host {
  public:
-  explicit DesktopHost(Window& window) : window_(window) {}
+  explicit DesktopHost(PhoneWindow& window) : window_(window) {}
 
   std::optional<HostValue> call(const char* method, const char* signature,
                                 std::span<const HostValue> arguments) override;
   void openUrl(const std::string& url) override;
 
  private:
-  Window& window_;
+  PhoneWindow& window_;
 };
 
 }  // namespace lumora::desktop

@@ -12,10 +12,18 @@
 namespace lumora::desktop {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 /// No real finger has this number.
 constexpr std::int64_t kMouseFinger = -1;
+
+/// A window system turns a window well within this, if it turns it at all: a window that it has
+/// refused to turn, or that the user has made another shape, is drawn as it is after this.
+constexpr std::chrono::milliseconds kTurnPatience{250};
+
+class SteadyClock : public FrameClock {
+ public:
+  Time now() override { return std::chrono::steady_clock::now(); }
+  void sleepUntil(Time due) override { std::this_thread::sleep_until(due); }
+};
 
 std::filesystem::path dataHome() {
   const char* configured = std::getenv("XDG_DATA_HOME");
@@ -63,10 +71,6 @@ bool losesPicture(Uint8 windowEvent) {
   }
 }
 
-bool isWide(Size size) {
-  return size.width > size.height;
-}
-
 TouchPhase phaseOf(Uint32 type) {
   if (type == SDL_FINGERDOWN || type == SDL_MOUSEBUTTONDOWN) return TouchPhase::began;
   return type == SDL_FINGERUP || type == SDL_MOUSEBUTTONUP ? TouchPhase::ended : TouchPhase::moved;
@@ -80,15 +84,26 @@ RuntimeConfig userConfig(const std::filesystem::path& directory) {
           .seed = std::random_device()()};
 }
 
-FrameLoop::FrameLoop(Application& application, Runtime& runtime, Window& window)
-    : application_(application), runtime_(runtime), window_(window) {
+FrameClock& FrameClock::steady() {
+  static SteadyClock clock;
+  return clock;
+}
+
+FrameLoop::FrameLoop(Application& application, Runtime& runtime, PhoneWindow& window,
+                     FrameClock& clock)
+    : application_(application),
+      runtime_(runtime),
+      window_(window),
+      clock_(clock),
+      turnsSeen_(window.turnsAsked()) {
   // Fingers arrive as themselves; as a mouse too, each would tap twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
 }
 
 void FrameLoop::run(const std::function<void(Seconds)>& beforeEachFrame) {
-  const auto interval = std::chrono::duration_cast<Clock::duration>(runtime_.frameInterval());
-  auto lastFrame = Clock::now();
+  const auto interval =
+      std::chrono::duration_cast<FrameClock::Time::duration>(runtime_.frameInterval());
+  auto lastFrame = clock_.now();
   auto due = lastFrame;
 
   while (!runtime_.isQuitting()) {
@@ -97,20 +112,19 @@ void FrameLoop::run(const std::function<void(Seconds)>& beforeEachFrame) {
     while (SDL_PollEvent(&event) != 0) handle(event);
     if (runtime_.isPaused()) continue;
 
-    const auto now = Clock::now();
+    const auto now = clock_.now();
     if (beforeEachFrame) beforeEachFrame(now - lastFrame);
     runtime_.tick(now - lastFrame);
     lastFrame = now;
     followFocus();
     // A picture like the last is not drawn again: the window still shows it. Nor is one drawn
-    // while the window has yet to turn as it was asked, which would show it small inside.
+    // for the moment that the window takes to turn as it was asked, which would show it small.
     const Size pixels = window_.pixels();
-    const bool turning = isWide(runtime_.director().area()) != isWide(pixels);
-    if (!turning && runtime_.drawToWindow(pixels)) window_.present();
+    if (!awaitsTurn(pixels, now) && runtime_.drawToWindow(pixels)) window_.present();
 
     // A late frame is not made up for with a burst of early ones.
-    due = std::max(due + interval, Clock::now());
-    std::this_thread::sleep_until(due);
+    due = std::max(due + interval, clock_.now());
+    clock_.sleepUntil(due);
   }
 }
 
@@ -194,10 +208,25 @@ void FrameLoop::followFocus() {
   }
 }
 
+bool FrameLoop::awaitsTurn(Size pixels, FrameClock::Time now) {
+  // Asks while the window turns do not make it wait longer.
+  const std::uint64_t asked = window_.turnsAsked();
+  if (asked != turnsSeen_ && !turnAskedAt_) turnAskedAt_ = now;
+  turnsSeen_ = asked;
+  const bool turned = isWide(pixels) == window_.isAskedToLie();
+  if (turned || (turnAskedAt_ && now - *turnAskedAt_ >= kTurnPatience)) turnAskedAt_.reset();
+  return turnAskedAt_.has_value();
+}
+
 Vec2 FrameLoop::toScreen(float windowX, float windowY) const {
+  // Counted in pixels, as the picture is fitted, so that a tap lands on what is drawn there.
+  const Size points = window_.size();
+  const Size pixels = window_.pixels();
+  const Vec2 atPixel{windowX * pixels.width / std::max(points.width, 1.0F),
+                     windowY * pixels.height / std::max(points.height, 1.0F)};
   const Size area = runtime_.director().area();
-  const Rect shown = letterbox(area, window_.size());
-  const Vec2 inPicture = Vec2{windowX, window_.size().height - windowY} - shown.origin;
+  const Rect shown = letterbox(area, pixels);
+  const Vec2 inPicture = Vec2{atPixel.x, pixels.height - atPixel.y} - shown.origin;
   return inPicture * (area.height / std::max(shown.size.height, 1.0F));
 }
 

@@ -1,6 +1,9 @@
 #include "desktop/window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <optional>
 
 namespace lumora::desktop {
 namespace {
@@ -20,25 +23,66 @@ Size sizeFrom(void (*query)(SDL_Window*, int*, int*), SDL_Window* window) {
   return sizeOf(width, height);
 }
 
+std::optional<SDL_SysWMinfo> onX(SDL_Window* window) {
+  SDL_SysWMinfo system;
+  SDL_VERSION(&system.version);
+  if (SDL_GetWindowWMInfo(window, &system) != SDL_TRUE || system.subsystem != SDL_SYSWM_X11) {
+    return std::nullopt;
+  }
+  return system;
+}
+
+/// As the X server has it. SDL reports a size from the moment that it asks for it, and goes on
+/// reporting it while the window manager is slow to grant it, or if it refuses.
+std::optional<Size> grantedSize(SDL_Window* window) {
+  const std::optional<SDL_SysWMinfo> x = onX(window);
+  XWindowAttributes attributes;
+  if (!x || XGetWindowAttributes(x->info.x11.display, x->info.x11.window, &attributes) == 0) {
+    return std::nullopt;
+  }
+  return sizeOf(attributes.width, attributes.height);
+}
+
+/// On X, SDL waits until the window manager has shown the window, for as long as it takes; the
+/// frame loop hears of it when it has.
+void showWithoutWaiting(SDL_Window* window) {
+  if (const std::optional<SDL_SysWMinfo> x = onX(window)) {
+    XMapRaised(x->info.x11.display, x->info.x11.window);
+    XFlush(x->info.x11.display);
+  } else {
+    SDL_ShowWindow(window);
+  }
+}
+
 }  // namespace
 
+bool isWide(Size size) {
+  return size.width > size.height;
+}
+
+void PhoneWindow::turn(bool landscape) {
+  if (landscape == landscape_) return;
+  landscape_ = landscape;
+  ++turnsAsked_;
+  askFor(landscape);
+}
+
 Window::Window(const Application& application, Size phone)
-    : phone_(phone),
+    : PhoneWindow(isWide(phone)),
+      phone_(phone),
       window_(GlWindow::Display::real, application.windowTitle(), phone_,
               application.surfaceAttributes()) {
-  fitToDisplay();
-  SDL_ShowWindow(window_.handle());
+  fitToDisplay(isWide(phone));
+  showWithoutWaiting(window_.handle());
   SDL_GL_SetSwapInterval(1);
 }
 
-void Window::turn(bool landscape) {
-  if (landscape == landscape_) return;
-  landscape_ = landscape;
-  fitToDisplay();
+void Window::askFor(bool landscape) {
+  fitToDisplay(landscape);
 }
 
-void Window::fitToDisplay() {
-  Size wanted = landscape_ ? Size{phone_.height, phone_.width} : phone_;
+void Window::fitToDisplay(bool landscape) {
+  Size wanted = isWide(phone_) == landscape ? phone_ : Size{phone_.height, phone_.width};
   const int display = std::max(SDL_GetWindowDisplayIndex(window_.handle()), 0);
   if (SDL_Rect usable; SDL_GetDisplayUsableBounds(display, &usable) == 0) {
     Size room = sizeOf(usable.w, usable.h);
@@ -53,11 +97,12 @@ void Window::fitToDisplay() {
 }
 
 Size Window::size() const {
-  return sizeFrom(SDL_GetWindowSize, window_.handle());
+  return grantedSize(window_.handle()).value_or(sizeFrom(SDL_GetWindowSize, window_.handle()));
 }
 
 Size Window::pixels() const {
-  return sizeFrom(SDL_GL_GetDrawableSize, window_.handle());
+  // On X a window has as many pixels as the mouse counts.
+  return grantedSize(window_.handle()).value_or(sizeFrom(SDL_GL_GetDrawableSize, window_.handle()));
 }
 
 }  // namespace lumora::desktop

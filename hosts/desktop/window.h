@@ -1,12 +1,46 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/host/application.h"
 #include "platform/host/gl_window.h"
 
 namespace lumora::desktop {
 
-/// Stands in for a phone's screen. Given another size, it scales and letterboxes the picture.
-class Window : public Surface {
+/// A window that stands in for a phone's screen. The app can only ask it to turn: the window
+/// system, or the user, gives it whatever size they like, and the picture is fitted into that.
+class PhoneWindow {
+ public:
+  virtual ~PhoneWindow() = default;
+
+  /// Asks for the phone's size, lying or upright, unless it was asked for that already.
+  void turn(bool landscape);
+  /// Counts the times that `turn` asked for a shape.
+  std::uint64_t turnsAsked() const { return turnsAsked_; }
+  /// As `turn` asked last.
+  bool isAskedToLie() const { return landscape_; }
+
+  /// As the mouse counts; a dense display has more pixels than that.
+  virtual Size size() const = 0;
+  virtual Size pixels() const = 0;
+  virtual void present() = 0;
+
+ protected:
+  explicit PhoneWindow(bool landscape) : landscape_(landscape) {}
+
+  /// Asks the window system for the phone's size, lying or upright.
+  virtual void askFor(bool landscape) = 0;
+
+ private:
+  bool landscape_;
+  std::uint64_t turnsAsked_ = 0;
+};
+
+/// Wider than high.
+bool isWide(Size size);
+
+/// The desktop's own window.
+class Window : public Surface, public PhoneWindow {
  public:
   /// Throws NoGraphics.
   Window(const Application& application, Size phone);
@@ -14,21 +48,17 @@ class Window : public Surface {
   Size frameSize() const override { return phone_; }
   void makeCurrent() override {}
 
-  /// Takes the phone's size, lying or upright, or as much of it as the display has room for.
-  void turn(bool landscape);
-
-  /// As the mouse counts; a dense display has more pixels than that.
-  Size size() const;
-  Size pixels() const;
-
-  void present() const { window_.present(); }
+  Size size() const override;
+  Size pixels() const override;
+  void present() override { window_.present(); }
 
  private:
-  void fitToDisplay();
+  void askFor(bool landscape) override;
+  /// Takes the phone's size, or as much of it as the display has room for.
+  void fitToDisplay(bool landscape);
 
   Size phone_;
   GlWindow window_;
-  bool landscape_ = false;
 };
 
 }  // namespace lumora::desktop

@@ -61,6 +61,7 @@ class Device {
   /// Returns whether it drew.
   bool draw();
 
+  Application& application() const { return *application_; }
   void enterBackground() { application_->enterBackground(*runtime_); }
   void enterForeground() { application_->enterForeground(*runtime_); }
 
