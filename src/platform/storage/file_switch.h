@@ -19,7 +19,8 @@ inline constexpr const char* kFileSwitchKey = "file_switch";
 
 /// A change to the writable directory together with what the app records of it. It is made so
 /// that the record and the files agree whatever happens: the record is stored in one transaction
-/// with an intent that names the files to move and to free and what the record was before. After
+/// with an intent that names the files to move, whether each replaces an older one, the files to
+/// free and what the record was before, and it is cleared only once the files are in place. After
 /// a kill the launch finishes what the intent names; after a move that fails, the switch puts the
 /// files and the record back as they were, at once or, if the disk still refuses, before the next
 /// switch or at a launch.
@@ -60,8 +61,9 @@ enum class SwitchResult {
   /// Nothing was changed: a file could not be given a place, the record could not be stored, or
   /// a switch that a failure left could not be finished first.
   refused,
-  /// A file could not be moved: the record is as it was before, and so are the files, unless the
-  /// disk still refuses to put them back; then the next switch or launch does.
+  /// A file could not be moved, and the record and the files are put back as they were; or the end
+  /// of the switch could not be stored. Until the disk takes both, the switch stays pending, with
+  /// what it kept, for the next switch or launch to finish.
   failed,
   /// Stopped halfway by `FileSwitches::stopAtStep`, as a kill would. The launch is to finish it.
   cut,
