@@ -6,7 +6,6 @@
 
 #include "platform/core/log.h"
 #include "platform/core/task_pool.h"
-#include "platform/storage/files.h"
 
 namespace lumora {
 namespace fs = std::filesystem;
@@ -377,28 +376,69 @@ bool deliver(const fs::path& area, const fs::path& writable) {
   return true;
 }
 
-SwitchResult FileSwitches::make(SettingsStore& settings, const fs::path& writable,
-                                const fs::path& area, const Decision& decide) {
-  ChangeCounter changes;
-  // Never over an intent that is still pending: what it names would be forgotten.
-  switch (finishPending(settings, writable, changes)) {
-    case Progress::cut:
-      return SwitchResult::cut;
-    case Progress::failed:
-      return SwitchResult::refused;
-    case Progress::done:
-      break;
+namespace {
+
+/// The stand-ins that the pending switch asks for, if any: while it is undone the record is the one
+/// before, and until then the new one.
+std::shared_ptr<const Files::StandIns> standInsOf(const SettingsStore& settings,
+                                                  const fs::path& writable) {
+  auto standIns = std::make_shared<Files::StandIns>();
+  const std::string text = settings.getString(kIntentKey);
+  if (text.empty()) return standIns;
+  Intent intent = intentOf(text, writable);
+  const fs::path area = writable / intent.area;
+  const fs::path kept = writable / kKept;
+  if (!intent.undoable && !intent.area.empty()) {
+    for (const fs::path& file : filesBelow(area)) intent.arriving.push_back({file.string()});
   }
+  const bool before = intent.undoing;
+  for (const auto& [file, replaces] : intent.arriving) {
+    if (before && !replaces) {
+      standIns->emplace(file, std::nullopt);
+    } else if (before && isThere(kept / file)) {
+      standIns->emplace(file, kept / file);
+    } else if (!before && isThere(area / file)) {
+      standIns->emplace(file, area / file);
+    }
+  }
+  for (const std::string& file : intent.freed) {
+    if (before && isThere(kept / file)) {
+      standIns->emplace(file, kept / file);
+    } else if (!before) {
+      standIns->emplace(file, std::nullopt);
+    }
+  }
+  return standIns;
+}
+
+/// Whenever what is pending may have changed, and before anything else looks up a file: the
+/// lookups find the files of the version that the record names from then on.
+void lookUpAsRecorded(Files& files, const SettingsStore& settings,
+                      std::vector<std::string>& changed) {
+  const std::vector<std::string> names = files.standIn(standInsOf(settings, files.writablePath()));
+  changed.insert(changed.end(), names.begin(), names.end());
+}
+
+SwitchResult switchFiles(Files& files, SettingsStore& settings, const fs::path& area,
+                         const FileSwitches::Decision& decide, ChangeCounter& changes,
+                         std::vector<std::string>& changed) {
+  const fs::path& writable = files.writablePath();
+  // Never over an intent that is still pending: what it names would be forgotten.
+  const Progress pending = finishPending(settings, writable, changes);
+  if (pending == Progress::cut) return SwitchResult::cut;
+  lookUpAsRecorded(files, settings, changed);
+  if (pending == Progress::failed) return SwitchResult::refused;
+
   const std::optional<FileSwitch> change = decide();
   if (!change) return SwitchResult::unchanged;
 
   const fs::path moving = change->bringsFiles ? area : fs::path();
-  std::vector<fs::path> files = moving.empty() ? std::vector<fs::path>() : filesBelow(moving);
-  std::stable_partition(files.begin(), files.end(),
+  std::vector<fs::path> arriving = moving.empty() ? std::vector<fs::path>() : filesBelow(moving);
+  std::stable_partition(arriving.begin(), arriving.end(),
                         [&](const fs::path& file) { return file != change->movedLast; });
-  if (!makeRoomFor(files, writable)) return SwitchResult::refused;
+  if (!makeRoomFor(arriving, writable)) return SwitchResult::refused;
   // The record counts from the moment it is stored, so what it names must be durable by then.
-  syncDirectoriesOf(files, moving);
+  syncDirectoriesOf(arriving, moving);
 
   Intent intent{.area = moving.empty() ? moving : moving.lexically_relative(writable),
                 .arriving = {},
@@ -406,9 +446,11 @@ SwitchResult FileSwitches::make(SettingsStore& settings, const fs::path& writabl
                 .before = valuesBefore(settings, change->record),
                 .undoable = true,
                 .undoing = false};
-  for (const fs::path& file : files) {
+  for (const fs::path& file : arriving) {
     intent.arriving.push_back({file.string(), isThere(writable / file)});
+    changed.push_back(file.string());
   }
+  changed.insert(changed.end(), change->freed.begin(), change->freed.end());
 
   // What an earlier switch kept is no longer wanted, and would otherwise be put back by this one.
   std::error_code error;
@@ -443,69 +485,58 @@ SwitchResult FileSwitches::make(SettingsStore& settings, const fs::path& writabl
   return SwitchResult::made;
 }
 
-void FileSwitches::makeWithoutFiles(Files& files, TaskPool& tasks, SettingsStore& settings,
-                                    Decision decide, std::function<void(bool done)> onDone) {
-  const auto result = std::make_shared<SwitchResult>(SwitchResult::refused);
-  const auto freed = std::make_shared<Files::SortedNames>();
-  const auto standIns = std::make_shared<std::shared_ptr<const Files::StandIns>>();
+Files::SharedNames sortedOnce(std::vector<std::string> names) {
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return std::make_shared<const Files::SortedNames>(std::move(names));
+}
+
+}  // namespace
+
+void FileSwitches::make(Files& files, TaskPool& tasks, SettingsStore& settings, fs::path area,
+                        Decision decide, std::function<void(SwitchResult result)> onDone) {
+  struct Outcome {
+    SwitchResult result = SwitchResult::refused;
+    Files::SharedNames changed;
+  };
+  const auto outcome = std::make_shared<Outcome>();
   tasks.run(
       Owner::process(),
-      [&settings, writable = files.writablePath(), decide = std::move(decide), result, freed,
-       standIns] {
-        *result = make(settings, writable, {}, [&]() {
-          std::optional<FileSwitch> change = decide();
-          if (change) *freed = change->freed;
-          return change;
-        });
-        std::ranges::sort(*freed);
-        *standIns = FileSwitches::standIns(settings, writable);
+      [&files, &settings, area = std::move(area), decide = std::move(decide), outcome] {
+        ChangeCounter changes;
+        std::vector<std::string> changed;
+        outcome->result = switchFiles(files, settings, area, decide, changes, changed);
+        if (outcome->result != SwitchResult::cut) lookUpAsRecorded(files, settings, changed);
+        // Sorted on the worker, so that the main thread's caches can look for their entries.
+        outcome->changed = sortedOnce(std::move(changed));
       },
-      [&files, onDone = std::move(onDone), result, freed, standIns] {
-        // As after a kill: nothing more happens until the launch.
-        if (*result == SwitchResult::cut) return;
-        files.standIn(*standIns);
-        files.invalidate(freed);
-        onDone(*result == SwitchResult::made || *result == SwitchResult::unchanged);
+      [&files, onDone = std::move(onDone), outcome] {
+        if (outcome->result == SwitchResult::cut) return;
+        files.invalidate(outcome->changed);
+        onDone(outcome->result);
       });
 }
 
-bool FileSwitches::finish(SettingsStore& settings, const fs::path& writable) {
+FileSwitches::Finished FileSwitches::finish(Files& files, SettingsStore& settings) {
   ChangeCounter changes;
-  const bool finished = finishPending(settings, writable, changes) == Progress::done;
-  if (!finished) debugLog("A switch is left pending: the disk refuses its files");
-  return finished;
+  const Progress progress = finishPending(settings, files.writablePath(), changes);
+  if (progress != Progress::done) debugLog("A switch is left pending: the disk refuses its files");
+  std::vector<std::string> changed;
+  if (progress != Progress::cut) lookUpAsRecorded(files, settings, changed);
+  return {.settled = progress == Progress::done, .changed = sortedOnce(std::move(changed))};
 }
 
-std::shared_ptr<const Files::StandIns> FileSwitches::standIns(SettingsStore& settings,
-                                                              const fs::path& writable) {
-  auto standIns = std::make_shared<Files::StandIns>();
+fs::path FileSwitches::pendingArea(const SettingsStore& settings) {
   const std::string text = settings.getString(kIntentKey);
-  if (text.empty()) return standIns;
-  Intent intent = intentOf(text, writable);
-  const fs::path area = writable / intent.area;
-  const fs::path kept = writable / kKept;
-  if (!intent.undoable && !intent.area.empty()) {
-    for (const fs::path& file : filesBelow(area)) intent.arriving.push_back({file.string()});
+  if (text.empty()) return {};
+  if (!text.starts_with(kIntentWithOlderFiles) && !text.starts_with(kIntentWithoutOlderFiles)) {
+    return text.substr(0, text.find('\n'));
   }
-  // The record is the one before while the switch is undone, and the new one until then.
-  const bool before = intent.undoing;
-  for (const auto& [file, replaces] : intent.arriving) {
-    if (before && !replaces) {
-      standIns->emplace(file, std::nullopt);
-    } else if (before && isThere(kept / file)) {
-      standIns->emplace(file, kept / file);
-    } else if (!before && isThere(area / file)) {
-      standIns->emplace(file, area / file);
-    }
-  }
-  for (const std::string& file : intent.freed) {
-    if (before && isThere(kept / file)) {
-      standIns->emplace(file, kept / file);
-    } else if (!before) {
-      standIns->emplace(file, std::nullopt);
-    }
-  }
-  return standIns;
+  constexpr std::string_view kArea = "\narea\t";
+  const size_t start = text.find(kArea);
+  if (start == std::string::npos) return {};
+  const size_t from = start + kArea.size();
+  return text.substr(from, text.find('\n', from) - from);
 }
 
 void FileSwitches::stopAtStep(std::function<bool(int step)> stop) {

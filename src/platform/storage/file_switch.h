@@ -69,33 +69,36 @@ enum class SwitchResult {
   cut,
 };
 
-/// Makes switches one at a time. Blocking; called on the worker, which runs one task at a time.
+/// Makes switches one at a time, each as a task on the worker.
 class FileSwitches {
  public:
   using Decision = std::function<std::optional<FileSwitch>()>;
 
-  /// First finishes a switch that is still pending; then `decide` looks at the record as it stands
-  /// and gives the switch, or nothing to leave all as it is. The files below `area` (empty for
-  /// none) move into `writable`, under the same relative paths, and the freed files go, with their
-  /// directories that hold nothing else.
-  static SwitchResult make(SettingsStore& settings, const std::filesystem::path& writable,
-                           const std::filesystem::path& area, const Decision& decide);
+  /// In turn with every other task on the worker: first finishes a switch that is still pending;
+  /// then `decide` looks at the record as it stands and gives the switch, or nothing to leave all
+  /// as it is. The files below `area` (empty for none) move into the writable directory, under the
+  /// same relative paths, and the freed files go, with their directories that hold nothing else.
+  /// Then, on the main thread, the caches are told of every file that changed and `onDone` of how
+  /// the switch ended, unless it was cut as by a kill: then nothing more happens until the launch.
+  static void make(Files& files, TaskPool& tasks, SettingsStore& settings,
+                   std::filesystem::path area, Decision decide,
+                   std::function<void(SwitchResult result)> onDone);
 
-  /// The same for a switch that brings no files, such as a deletion, in turn with every other
-  /// task on the worker. `onDone` follows on the main thread, with whether all is as decided.
-  static void makeWithoutFiles(Files& files, TaskPool& tasks, SettingsStore& settings,
-                               Decision decide, std::function<void(bool done)> onDone);
-
+  struct Finished {
+    /// Whether no switch is left pending.
+    bool settled = false;
+    /// The files whose lookups changed, of which the caches are to be told on the main thread.
+    Files::SharedNames changed = std::make_shared<const Files::SortedNames>();
+  };
   /// Finishes the switch that a kill or a failure left, or puts back what it had changed. At
   /// launch, before any data is read, and before files are compared with what they should be.
-  /// False if the disk still refuses: then the intent stays, and so do the files that it names.
-  static bool finish(SettingsStore& settings, const std::filesystem::path& writable);
+  /// While the disk still refuses, the intent stays, and so do the files that it names; the
+  /// lookups of `files` then find those of the version that the record names where they wait.
+  static Finished finish(Files& files, SettingsStore& settings);
 
-  /// Where the app finds the files of the version that the record names while a switch that the
-  /// disk refuses to finish is pending: the files that it has moved in so far, or not yet, are
-  /// stood in for by those that wait in the staging areas. Empty when no switch is pending.
-  static std::shared_ptr<const Files::StandIns> standIns(SettingsStore& settings,
-                                                         const std::filesystem::path& writable);
+  /// The staging area that a pending switch moves in, relative to the writable directory; empty
+  /// when none is pending.
+  static std::filesystem::path pendingArea(const SettingsStore& settings);
 
   /// For tests of a kill: asked before each change to the disk or the store, with the count of
   /// changes made so far, and when it says yes the switch stops there and does nothing more.

@@ -131,5 +131,58 @@ TEST(FileSwitch, AFailedMoveAndAFullSettingsDiskAtAnyStepLeaveTheFilesOfTheRecor
   EXPECT_GE(rounds, 6);
 }
 
+/// A switch whose undo could not even store the record before is left pending on its way, with
+/// its new files found where they wait. When the next switch undoes it after all, what that
+/// switch's decision looks up on the worker is already the version before.
+TEST(FileSwitch, WhatTheNextSwitchLooksUpAfterItUndidAPendingOneIsTheVersionBefore) {
+  const test::TemporaryDirectory root;
+  const fs::path writable = root.path() / "files";
+  // Where the files are gathered, and taken from, by renames of their own.
+  const fs::path areas = writable / ".incoming";
+  write(writable, kVersion1);
+  test::SmallDisk disk(root.path() / "settings");
+  SettingsStore settings(root.path() / "settings/settings.db");
+  ASSERT_TRUE(settings.set("version", "1"));
+  Files files(writable, {});
+  files.searchWritableFirst();
+  MainQueue queue;
+  TaskPool tasks(queue);
+  const auto switchOver = [&](const Contents& arriving, FileSwitches::Decision decide) {
+    StagingArea staging(files, tasks);
+    write(staging.pathOf(""), arriving);
+    std::optional<SwitchResult> result;
+    staging.switchOver(settings, std::move(decide), [&](SwitchResult ended) { result = ended; });
+    tasks.waitUntilIdle();
+    queue.drain();
+    return result;
+  };
+
+  {
+    test::FailingMoves moves(writable, EIO, 2, test::FailingMoves::Span::once, areas);
+    moves.afterEach([&](int seen) {
+      if (seen == 3) disk.fill();
+    });
+    const auto result = switchOver(kVersion2, []() -> std::optional<FileSwitch> {
+      FileSwitch change;
+      change.record.set("version", "2");
+      change.freed = {"p/old"};
+      return change;
+    });
+    EXPECT_EQ(result, SwitchResult::failed);
+    EXPECT_EQ(found(files, settings), std::pair(std::string("2"), kVersion2));
+  }
+
+  disk.makeRoom();
+  const test::FailingMoves moves(writable, EIO, 0, test::FailingMoves::Span::once, areas);
+  std::pair<std::string, Contents> seen;
+  const auto result = switchOver({}, [&]() -> std::optional<FileSwitch> {
+    seen = found(files, settings);
+    return std::nullopt;
+  });
+  EXPECT_EQ(result, SwitchResult::unchanged);
+  EXPECT_EQ(seen, std::pair(std::string("1"), kVersion1));
+  EXPECT_EQ(found(files, settings), std::pair(std::string("1"), kVersion1));
+}
+
 }  // namespace
 }  // namespace lumora
