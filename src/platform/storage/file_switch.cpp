@@ -11,7 +11,6 @@ namespace lumora {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr const char* kIntentKey = kFileSwitchKey;
 /// The first line of an intent that names, for each file that moves in, whether an older one stood
 /// there, which is then kept so that the switch can be undone.
 constexpr std::string_view kIntentWithOlderFiles = "switch 3";
@@ -99,7 +98,9 @@ std::vector<std::string> linesOf(const std::string& text) {
   }
 }
 
-bool isThere(const fs::path& path) {
+/// Whether anything is at `path`, a link that leads nowhere too, which a rename there would
+/// replace.
+bool occupied(const fs::path& path) {
   std::error_code error;
   return fs::exists(fs::symlink_status(path, error));
 }
@@ -123,8 +124,8 @@ std::string textOf(const Intent& intent) {
 /// has not moved yet or is back. Only the disk as a switch of that kind left it can say so.
 bool replacesByWhatIsThere(const fs::path& writable, const Intent& intent,
                            const std::string& file) {
-  return isThere(writable / kKept / file) ||
-         (isThere(writable / intent.area / file) && isThere(writable / file));
+  return occupied(writable / kKept / file) ||
+         (occupied(writable / intent.area / file) && occupied(writable / file));
 }
 
 Intent intentOf(const std::string& text, const fs::path& writable) {
@@ -214,9 +215,9 @@ Progress moveIn(const fs::path& writable, const Intent& intent, ChangeCounter& c
   const fs::path area = writable / intent.area;
   const fs::path kept = writable / kKept;
   for (const auto& [file, replaces] : intent.arriving) {
-    if (!isThere(area / file)) continue;
+    if (!occupied(area / file)) continue;
     if (!changes.mayGoOn()) return Progress::cut;
-    if (replaces && isThere(writable / file) && !move(writable / file, kept / file)) {
+    if (replaces && occupied(writable / file) && !move(writable / file, kept / file)) {
       return Progress::failed;
     }
     if (!changes.mayGoOn()) return Progress::cut;
@@ -224,7 +225,7 @@ Progress moveIn(const fs::path& writable, const Intent& intent, ChangeCounter& c
   }
   syncDirectoriesOf(pathsOf(intent), writable);
   for (const std::string& file : intent.freed) {
-    if (!isThere(writable / file)) continue;
+    if (!occupied(writable / file)) continue;
     if (!changes.mayGoOn()) return Progress::cut;
     debugLog("delete: %s", file.c_str());
     if (!move(writable / file, kept / file)) return Progress::failed;
@@ -241,20 +242,19 @@ Progress putBack(const fs::path& writable, const Intent& intent, ChangeCounter& 
   const fs::path kept = writable / kKept;
   for (size_t index = intent.freed.size(); index-- > 0;) {
     const std::string& file = intent.freed[index];
-    if (!isThere(kept / file)) continue;
+    if (!occupied(kept / file)) continue;
     if (!changes.mayGoOn()) return Progress::cut;
     if (!move(kept / file, writable / file)) return Progress::failed;
   }
   for (size_t index = intent.arriving.size(); index-- > 0;) {
-    const Arrival* arrival = &intent.arriving[index];
-    const std::string& file = arrival->file;
+    const auto& [file, replaces] = intent.arriving[index];
     // An older file that is not kept is in its place: it never went, or is back.
-    if (arrival->replaces && !isThere(kept / file)) continue;
-    if (isThere(writable / file)) {
+    if (replaces && !occupied(kept / file)) continue;
+    if (occupied(writable / file)) {
       if (!changes.mayGoOn()) return Progress::cut;
       if (!move(writable / file, area / file)) return Progress::failed;
     }
-    if (arrival->replaces) {
+    if (replaces) {
       if (!changes.mayGoOn()) return Progress::cut;
       if (!move(kept / file, writable / file)) return Progress::failed;
     } else {
@@ -269,7 +269,7 @@ Progress putBack(const fs::path& writable, const Intent& intent, ChangeCounter& 
 /// still to be finished, with them, by the next switch or launch.
 bool storeTheEnd(SettingsStore& settings, const fs::path& writable) {
   SettingsStore::Batch batch;
-  batch.set(kIntentKey, "");
+  batch.set(kFileSwitchKey, "");
   if (!settings.commit(batch, SettingsStore::OnFailure::discard)) {
     debugLog("The end of a switch cannot be stored");
     return false;
@@ -289,7 +289,7 @@ Progress undo(SettingsStore& settings, const fs::path& writable, Intent intent,
     for (const auto& [key, value] : intent.before) {
       value.isInt() ? batch.set(key, value.asInt()) : batch.set(key, value.asString());
     }
-    batch.set(kIntentKey, textOf(intent));
+    batch.set(kFileSwitchKey, textOf(intent));
     if (!changes.mayGoOn()) return Progress::cut;
     if (!settings.commit(batch, SettingsStore::OnFailure::discard)) return Progress::failed;
   }
@@ -302,7 +302,7 @@ Progress undo(SettingsStore& settings, const fs::path& writable, Intent intent,
 
 /// Done when no switch is left pending.
 Progress finishPending(SettingsStore& settings, const fs::path& writable, ChangeCounter& changes) {
-  const std::string text = settings.getString(kIntentKey);
+  const std::string text = settings.getString(kFileSwitchKey);
   if (text.empty()) return Progress::done;
   const Intent intent = intentOf(text, writable);
   debugLog("Finishing a switch of %d files", static_cast<int>(intent.arriving.size()));
@@ -383,7 +383,7 @@ namespace {
 std::shared_ptr<const Files::StandIns> standInsOf(const SettingsStore& settings,
                                                   const fs::path& writable) {
   auto standIns = std::make_shared<Files::StandIns>();
-  const std::string text = settings.getString(kIntentKey);
+  const std::string text = settings.getString(kFileSwitchKey);
   if (text.empty()) return standIns;
   Intent intent = intentOf(text, writable);
   const fs::path area = writable / intent.area;
@@ -395,14 +395,14 @@ std::shared_ptr<const Files::StandIns> standInsOf(const SettingsStore& settings,
   for (const auto& [file, replaces] : intent.arriving) {
     if (before && !replaces) {
       standIns->emplace(file, std::nullopt);
-    } else if (before && isThere(kept / file)) {
+    } else if (before && occupied(kept / file)) {
       standIns->emplace(file, kept / file);
-    } else if (!before && isThere(area / file)) {
+    } else if (!before && occupied(area / file)) {
       standIns->emplace(file, area / file);
     }
   }
   for (const std::string& file : intent.freed) {
-    if (before && isThere(kept / file)) {
+    if (before && occupied(kept / file)) {
       standIns->emplace(file, kept / file);
     } else if (!before) {
       standIns->emplace(file, std::nullopt);
@@ -447,7 +447,7 @@ SwitchResult switchFiles(Files& files, SettingsStore& settings, const fs::path& 
                 .undoable = true,
                 .undoing = false};
   for (const fs::path& file : arriving) {
-    intent.arriving.push_back({file.string(), isThere(writable / file)});
+    intent.arriving.push_back({file.string(), occupied(writable / file)});
     changed.push_back(file.string());
   }
   changed.insert(changed.end(), change->freed.begin(), change->freed.end());
@@ -459,7 +459,7 @@ SwitchResult switchFiles(Files& files, SettingsStore& settings, const fs::path& 
 
   if (!changes.mayGoOn()) return SwitchResult::cut;
   SettingsStore::Batch batch = change->record;
-  batch.set(kIntentKey, textOf(intent));
+  batch.set(kFileSwitchKey, textOf(intent));
   if (!settings.commit(batch, SettingsStore::OnFailure::discard)) return SwitchResult::refused;
 
   switch (moveIn(writable, intent, changes)) {
@@ -527,7 +527,7 @@ FileSwitches::Finished FileSwitches::finish(Files& files, SettingsStore& setting
 }
 
 fs::path FileSwitches::pendingArea(const SettingsStore& settings) {
-  const std::string text = settings.getString(kIntentKey);
+  const std::string text = settings.getString(kFileSwitchKey);
   if (text.empty()) return {};
   if (!text.starts_with(kIntentWithOlderFiles) && !text.starts_with(kIntentWithoutOlderFiles)) {
     return text.substr(0, text.find('\n'));
