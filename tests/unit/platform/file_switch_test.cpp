@@ -128,7 +128,7 @@ TEST(FileSwitch, AFailedMoveAndAFullSettingsDiskAtAnyStepLeaveTheFilesOfTheRecor
     }
     if (!failed) break;
   }
-  EXPECT_GE(rounds, 6);
+  EXPECT_GE(rounds, 6);  // At least one for each of the six renames of the switch.
 }
 
 /// A switch whose undo could not even store the record before is left pending on its way, with
