@@ -21,7 +21,7 @@ void turn(Size design, AdmobHelper::Orientation orientation) {
   asked = orientation;
   // The screen before stays in view for the first half of a fade, and the device turns with the
   // picture, so that no frame is drawn of one shape into a window of the other.
-  runtime().director().whenPictureLies(design, [orientation] {
+  runtime().director().onceOrientedAs(design, [orientation] {
     if (orientation == asked) AdmobHelper::ChangeOrientation(orientation);
   });
 }

@@ -71,8 +71,8 @@ void changeList(
     std::function<std::optional<std::vector<std::string>>(const PacketRegistry& registry)> listed,
     std::function<void(bool changed)> onDone) {
   Runtime& app = runtime();
-  FileSwitches::makeWithoutFiles(
-      app.files(), app.tasks(), app.settings(),
+  FileSwitches::make(
+      app.files(), app.tasks(), app.settings(), {},
       [&files = app.files(), &settings = app.settings(),
        listed = std::move(listed)]() -> std::optional<FileSwitch> {
         const PacketRegistry registry(settings);
@@ -89,7 +89,9 @@ void changeList(
         }
         return change;
       },
-      std::move(onDone));
+      [onDone = std::move(onDone)](SwitchResult result) {
+        onDone(result == SwitchResult::made || result == SwitchResult::unchanged);
+      });
 }
 
 bool isListed(const std::string& location) {

@@ -20,6 +20,7 @@ struct Fault {
   bool once = false;
   int seen = 0;
   int failed = 0;
+  std::function<void(int seen)> afterEach;
 };
 
 std::mutex faultMutex;
@@ -29,16 +30,26 @@ bool isBelow(std::string_view path, std::string_view root) {
   return path.starts_with(root) && (path.size() == root.size() || path[root.size()] == '/');
 }
 
+bool isWatched(const char* from, const char* to) {
+  if (!fault || !(isBelow(from, fault->root) || isBelow(to, fault->root))) return false;
+  return fault->within.empty() || !isBelow(from, fault->within) || !isBelow(to, fault->within);
+}
+
 /// Whether this rename is to fail, and with which errno.
 int errorFor(const char* from, const char* to) {
   const std::scoped_lock lock(faultMutex);
-  if (!fault || !(isBelow(from, fault->root) || isBelow(to, fault->root))) return 0;
-  if (!fault->within.empty() && isBelow(from, fault->within) && isBelow(to, fault->within)) {
-    return 0;
-  }
+  if (!isWatched(from, to)) return 0;
   if (fault->seen++ < fault->spared || (fault->once && fault->failed > 0)) return 0;
   ++fault->failed;
   return fault->error;
+}
+
+/// The hook of the fault that watched a rename, to be told once it is done.
+std::function<void(int seen)> hookAfter(const char* from, const char* to, int& seen) {
+  const std::scoped_lock lock(faultMutex);
+  if (!isWatched(from, to)) return {};
+  seen = fault->seen;
+  return fault->afterEach;
 }
 
 std::string plain(const std::filesystem::path& path) {
@@ -57,7 +68,8 @@ FailingMoves::FailingMoves(const std::filesystem::path& root, int error, int spa
                     .within = plain(within),
                     .error = error,
                     .spared = spared,
-                    .once = span == Span::once};
+                    .once = span == Span::once,
+                    .afterEach = {}};
 }
 
 FailingMoves::~FailingMoves() {
@@ -75,17 +87,24 @@ int FailingMoves::seen() const {
   return fault->seen;
 }
 
+void FailingMoves::afterEach(std::function<void(int seen)> hook) {
+  const std::scoped_lock lock(faultMutex);
+  fault->afterEach = std::move(hook);
+}
+
 }  // namespace lumora::test
 
 /// Stands in front of the C library's own, which it calls for every rename it lets through. Its
 /// declaration names the parameters with names that only the library may use.
 // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 extern "C" int rename(const char* from, const char* to) {
-  if (const int error = lumora::test::errorFor(from, to)) {
-    errno = error;
-    return -1;
-  }
   using Rename = int (*)(const char*, const char*);
   static const auto next = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "rename"));
-  return next(from, to);
+  const int error = lumora::test::errorFor(from, to);
+  const int result = error ? -1 : next(from, to);
+  const int nextError = errno;
+  int seen = 0;
+  if (const auto hook = lumora::test::hookAfter(from, to, seen)) hook(seen);
+  errno = error ? error : nextError;
+  return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 namespace lumora::test {
 
@@ -22,6 +23,10 @@ class FailingMoves {
   int failed() const;
   /// How many renames there it has looked at, failed or not.
   int seen() const;
+
+  /// Told after each rename there, failed or not, with how many it has looked at so far, so that a
+  /// test can change the machine at the very moment between two of them.
+  void afterEach(std::function<void(int seen)> hook);
 };
 
 }  // namespace lumora::test

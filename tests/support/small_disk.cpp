@@ -125,4 +125,8 @@ void SmallDisk::fill() {
   if (error != ENOSPC) throw std::runtime_error("The small disk did not fill up");
 }
 
+void SmallDisk::makeRoom() {
+  fs::remove(directory_ / "filler");
+}
+
 }  // namespace lumora::test

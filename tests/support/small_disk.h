@@ -24,6 +24,8 @@ class SmallDisk {
 
   /// Takes up all the room that is left.
   void fill();
+  /// Gives back the room that `fill` took.
+  void makeRoom();
 
  private:
   std::filesystem::path directory_;

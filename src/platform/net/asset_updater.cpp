@@ -74,19 +74,18 @@ void AssetUpdater::onManifest(HttpResponse response) {
     std::shared_ptr<const AssetList> listed;
     AssetList changed;
     uintmax_t available = 0;
-    /// Whether no switch is left pending, which would have the files between two versions.
-    bool settled = false;
-    /// Where the files of a switch that is still pending are found meanwhile.
-    std::shared_ptr<const Files::StandIns> standIns;
+    /// Whether no switch is left pending, which would have the files between two versions, and
+    /// which files finishing it changed.
+    FileSwitches::Finished pending;
   };
   const auto comparison = std::make_shared<Comparison>();
   comparison->manifest = std::move(response.body);
   tasks_.run(
       lifetime_.owner(),
-      [comparison, shipped = *shipped_, writable = files_.writablePath(), &settings = settings_] {
-        auto& [manifest, listed, changed, available, settled, standIns] = *comparison;
-        settled = FileSwitches::finish(settings, writable);
-        standIns = FileSwitches::standIns(settings, writable);
+      [comparison, shipped = *shipped_, &files = files_, &settings = settings_] {
+        auto& [manifest, listed, changed, available, pending] = *comparison;
+        const std::filesystem::path& writable = files.writablePath();
+        pending = FileSwitches::finish(files, settings);
         auto parsed = parseAssetList(manifest);
         if (!parsed) return;
         changed = *parsed;
@@ -98,12 +97,12 @@ void AssetUpdater::onManifest(HttpResponse response) {
         available = std::filesystem::space(writable, error).available;
       },
       [this, comparison] {
-        files_.standIn(comparison->standIns);
+        files_.invalidate(comparison->pending.changed);
         if (!comparison->listed) {
           tell(Kind::manifestParseFailed);
           return;
         }
-        if (!comparison->settled) {
+        if (!comparison->pending.settled) {
           tell(Kind::updateRefused, "An earlier switch cannot be finished");
           return;
         }

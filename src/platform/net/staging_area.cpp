@@ -1,9 +1,5 @@
 #include "platform/net/staging_area.h"
 
-#include <algorithm>
-
-#include "platform/core/log.h"
-#include "platform/core/task_pool.h"
 #include "platform/storage/file_switch.h"
 #include "platform/storage/files.h"
 
@@ -21,14 +17,6 @@ constexpr size_t kLongestPath = 255;
 
 using Paths = std::vector<fs::path>;
 
-/// Sorted on the worker, so that the main thread's caches can look for their entries among them.
-Files::SortedNames sortedNames(const Paths& moved, const std::vector<std::string>& freed) {
-  Files::SortedNames names(freed);
-  for (const fs::path& file : moved) names.push_back(file.string());
-  std::ranges::sort(names);
-  return names;
-}
-
 }  // namespace
 
 bool isDownloadablePath(std::string_view path) {
@@ -40,7 +28,7 @@ bool isDownloadablePath(std::string_view path) {
 
 class StagingArea::Directory {
  public:
-  explicit Directory(const fs::path& writable) {
+  explicit Directory(const fs::path& writable) : writable_(writable) {
     // Counting tells the areas of one run apart; one that a pending switch still names may be
     // left from an earlier run.
     static int made = 0;
@@ -50,34 +38,30 @@ class StagingArea::Directory {
     } while (fs::exists(path_, error) || fs::exists(sealedPath(), error));
   }
 
+  /// Unless a switch that is still pending names the area: then it is that switch's, and the
+  /// launch or the next switch finishes it.
   ~Directory() {
-    if (left_) return;        // For the launch or the next switch to finish.
+    if (switchedWith_ && writable_ / FileSwitches::pendingArea(*switchedWith_) == path_) return;
     std::error_code ignored;  // The next launch tries again.
     fs::remove_all(path_, ignored);
   }
 
   const fs::path& path() const { return path_; }
-  const Paths& files() const { return files_; }
-
-  /// The files that the switch is to move, taken as it begins.
-  void takeFiles() { files_ = filesBelow(path_); }
-  /// Whether a pending switch still names the area, which is then no longer this object's.
-  void leave(bool left) { left_ = left; }
+  void switchesWith(const SettingsStore& settings) { switchedWith_ = &settings; }
 
  private:
   fs::path sealedPath() const { return path_.string() + kSealed; }
 
+  fs::path writable_;
   fs::path path_;
-  Paths files_;
-  bool left_ = false;
+  const SettingsStore* switchedWith_ = nullptr;
 };
 
 void StagingArea::recover(Files& files, SettingsStore& settings) {
+  const auto [settled, changed] = FileSwitches::finish(files, settings);
+  files.invalidate(changed);
   // The areas that a pending switch names stay until it is done.
-  if (!FileSwitches::finish(settings, files.writablePath())) {
-    files.standIn(FileSwitches::standIns(settings, files.writablePath()));
-    return;
-  }
+  if (!settled) return;
   std::error_code error;
   Paths areas;
   for (fs::directory_iterator entry(files.writablePath() / kAreas, error), end;
@@ -110,33 +94,11 @@ std::shared_ptr<const Files> StagingArea::afterSwitch() const {
 
 void StagingArea::switchOver(SettingsStore& settings, FileSwitches::Decision decide,
                              std::function<void(SwitchResult result)> onDone) {
-  const auto result = std::make_shared<SwitchResult>(SwitchResult::refused);
-  const auto changed = std::make_shared<Files::SortedNames>();
-  const auto standIns = std::make_shared<std::shared_ptr<const Files::StandIns>>();
-  tasks_.run(
-      Owner::process(),
-      [&settings, writable = files_.writablePath(), directory = directory_,
-       decide = std::move(decide), result, changed, standIns] {
-        std::vector<std::string> freed;
-        *result = FileSwitches::make(settings, writable, directory->path(), [&] {
-          std::optional<FileSwitch> change = decide();
-          if (change) freed = change->freed;
-          directory->takeFiles();
-          return change;
-        });
-        directory->leave(
-            *result == SwitchResult::cut ||
-            (*result == SwitchResult::failed && !settings.getString(kFileSwitchKey).empty()));
-        *changed = sortedNames(directory->files(), freed);
-        *standIns = FileSwitches::standIns(settings, writable);
-      },
-      [&files = files_, onDone = std::move(onDone), result, changed, standIns] {
-        // As after a kill: nothing more happens until the launch.
-        if (*result == SwitchResult::cut) return;
-        files.standIn(*standIns);
-        files.invalidate(changed);
-        onDone(*result);
-      });
+  directory_->switchesWith(settings);
+  // The area lives as long as the switch does, whatever becomes of this object meanwhile.
+  FileSwitches::make(
+      files_, tasks_, settings, directory_->path(),
+      [directory = directory_, decide = std::move(decide)] { return decide(); }, std::move(onDone));
 }
 
 }  // namespace lumora

@@ -59,16 +59,16 @@ void Director::endFrame(Seconds dt) {
   pressUnheardKeys();
 
   const bool landscape = isLandscape(area());
-  const auto lying =
-      std::partition(untilPictureLies_.begin(), untilPictureLies_.end(),
+  const auto oriented =
+      std::partition(waitingForOrientation_.begin(), waitingForOrientation_.end(),
                      [&](const auto& waiting) { return waiting.first != landscape; });
-  std::vector<std::pair<bool, std::function<void()>>> due(lying, untilPictureLies_.end());
-  untilPictureLies_.erase(lying, untilPictureLies_.end());
+  std::vector<std::pair<bool, std::function<void()>>> due(oriented, waitingForOrientation_.end());
+  waitingForOrientation_.erase(oriented, waitingForOrientation_.end());
   for (const auto& [_, then] : due) then();
 }
 
-void Director::whenPictureLies(Size shape, std::function<void()> then) {
-  untilPictureLies_.emplace_back(isLandscape(shape), std::move(then));
+void Director::onceOrientedAs(Size shape, std::function<void()> then) {
+  waitingForOrientation_.emplace_back(isLandscape(shape), std::move(then));
 }
 
 void Director::releaseOutgoing() {
@@ -114,7 +114,7 @@ void Director::pressKey(Key key) {
   if (!steers(key)) {
     // Pressed while nothing takes input, it is heard by no scene, then or later.
     if (isChanging()) return;
-    heldSince_[key] = sceneNumber_;
+    sceneOfPress_[key] = sceneNumber_;
   }
   if (isChanging() || messageBox_->isOpen()) {
     if (steers(key)) unheard_.insert(key);
@@ -130,9 +130,9 @@ void Director::pressKey(Key key) {
 void Director::releaseKey(Key key) {
   unheard_.erase(key);
   if (!steers(key)) {
-    const auto held = heldSince_.find(key);
-    const bool heardHere = held != heldSince_.end() && held->second == sceneNumber_;
-    if (held != heldSince_.end()) heldSince_.erase(held);
+    const auto held = sceneOfPress_.find(key);
+    const bool heardHere = held != sceneOfPress_.end() && held->second == sceneNumber_;
+    if (held != sceneOfPress_.end()) sceneOfPress_.erase(held);
     if (!heardHere) return;
   }
   if (isChanging()) return;

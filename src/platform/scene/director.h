@@ -54,9 +54,10 @@ class Director {
 
   /// The size, in points, of what `record` draws.
   Size area() const;
-  /// Runs `then` at the end of the first frame, this one included, whose picture lies like
-  /// `shape`, before that picture is drawn: a fade shows the scene before for its first half.
-  void whenPictureLies(Size shape, std::function<void()> then);
+  /// Runs `then` at the end of the first frame, this one included, whose picture is oriented as
+  /// `shape` is, wider than high or not, before that picture is drawn: a fade shows the scene
+  /// before for its first half.
+  void onceOrientedAs(Size shape, std::function<void()> then);
   void record(DrawList& list);
 
  private:
@@ -86,10 +87,10 @@ class Director {
   std::set<Key> unheard_;
   /// Counts the scenes, so that a key's release can tell whether its press was heard by this one.
   std::uint64_t sceneNumber_ = 0;
-  /// The other keys that are held, by the number of the scene that heard their press.
-  std::map<Key, std::uint64_t> heldSince_;
-  /// By whether the picture is to lie wider than high.
-  std::vector<std::pair<bool, std::function<void()>>> untilPictureLies_;
+  /// The number of the scene that heard the press of each other key that is held.
+  std::map<Key, std::uint64_t> sceneOfPress_;
+  /// By whether the picture is to be wider than high.
+  std::vector<std::pair<bool, std::function<void()>>> waitingForOrientation_;
   TextField* focus_ = nullptr;
   Owner focusOwner_ = Owner::process();
 };

@@ -19,7 +19,8 @@ inline constexpr const char* kFileSwitchKey = "file_switch";
 
 /// A change to the writable directory together with what the app records of it. It is made so
 /// that the record and the files agree whatever happens: the record is stored in one transaction
-/// with an intent that names the files to move and to free and what the record was before. After
+/// with an intent that names the files to move, whether each replaces an older one, the files to
+/// free and what the record was before, and it is cleared only once the files are in place. After
 /// a kill the launch finishes what the intent names; after a move that fails, the switch puts the
 /// files and the record back as they were, at once or, if the disk still refuses, before the next
 /// switch or at a launch.
@@ -60,40 +61,44 @@ enum class SwitchResult {
   /// Nothing was changed: a file could not be given a place, the record could not be stored, or
   /// a switch that a failure left could not be finished first.
   refused,
-  /// A file could not be moved: the record is as it was before, and so are the files, unless the
-  /// disk still refuses to put them back; then the next switch or launch does.
+  /// A file could not be moved, and the record and the files are put back as they were; or the end
+  /// of the switch could not be stored. Until the disk takes both, the switch stays pending, with
+  /// what it kept, for the next switch or launch to finish.
   failed,
   /// Stopped halfway by `FileSwitches::stopAtStep`, as a kill would. The launch is to finish it.
   cut,
 };
 
-/// Makes switches one at a time. Blocking; called on the worker, which runs one task at a time.
+/// Makes switches one at a time, each as a task on the worker.
 class FileSwitches {
  public:
   using Decision = std::function<std::optional<FileSwitch>()>;
 
-  /// First finishes a switch that is still pending; then `decide` looks at the record as it stands
-  /// and gives the switch, or nothing to leave all as it is. The files below `area` (empty for
-  /// none) move into `writable`, under the same relative paths, and the freed files go, with their
-  /// directories that hold nothing else.
-  static SwitchResult make(SettingsStore& settings, const std::filesystem::path& writable,
-                           const std::filesystem::path& area, const Decision& decide);
+  /// In turn with every other task on the worker: first finishes a switch that is still pending;
+  /// then `decide` looks at the record as it stands and gives the switch, or nothing to leave all
+  /// as it is. The files below `area` (empty for none) move into the writable directory, under the
+  /// same relative paths, and the freed files go, with their directories that hold nothing else.
+  /// Then, on the main thread, the caches are told of every file that changed and `onDone` of how
+  /// the switch ended, unless it was cut as by a kill: then nothing more happens until the launch.
+  static void make(Files& files, TaskPool& tasks, SettingsStore& settings,
+                   std::filesystem::path area, Decision decide,
+                   std::function<void(SwitchResult result)> onDone);
 
-  /// The same for a switch that brings no files, such as a deletion, in turn with every other
-  /// task on the worker. `onDone` follows on the main thread, with whether all is as decided.
-  static void makeWithoutFiles(Files& files, TaskPool& tasks, SettingsStore& settings,
-                               Decision decide, std::function<void(bool done)> onDone);
-
+  struct Finished {
+    /// Whether no switch is left pending.
+    bool settled = false;
+    /// The files whose lookups changed, of which the caches are to be told on the main thread.
+    Files::SharedNames changed = std::make_shared<const Files::SortedNames>();
+  };
   /// Finishes the switch that a kill or a failure left, or puts back what it had changed. At
   /// launch, before any data is read, and before files are compared with what they should be.
-  /// False if the disk still refuses: then the intent stays, and so do the files that it names.
-  static bool finish(SettingsStore& settings, const std::filesystem::path& writable);
+  /// While the disk still refuses, the intent stays, and so do the files that it names; the
+  /// lookups of `files` then find those of the version that the record names where they wait.
+  static Finished finish(Files& files, SettingsStore& settings);
 
-  /// Where the app finds the files of the version that the record names while a switch that the
-  /// disk refuses to finish is pending: the files that it has moved in so far, or not yet, are
-  /// stood in for by those that wait in the staging areas. Empty when no switch is pending.
-  static std::shared_ptr<const Files::StandIns> standIns(SettingsStore& settings,
-                                                         const std::filesystem::path& writable);
+  /// The staging area that a pending switch moves in, relative to the writable directory; empty
+  /// when none is pending.
+  static std::filesystem::path pendingArea(const SettingsStore& settings);
 
   /// For tests of a kill: asked before each change to the disk or the store, with the count of
   /// changes made so far, and when it says yes the switch stops there and does nothing more.

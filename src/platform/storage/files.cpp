@@ -139,21 +139,17 @@ std::optional<fs::path> Files::downloadedPath(std::string_view relative) const {
   return fileIn(writable_, relative);
 }
 
-void Files::standIn(std::shared_ptr<const StandIns> standIns) {
+std::vector<std::string> Files::standIn(std::shared_ptr<const StandIns> standIns) {
   if (standIns && standIns->empty()) standIns = nullptr;
-  auto changed = std::make_shared<SortedNames>();
+  const std::scoped_lock lock(standInsMutex_);
+  std::vector<std::string> changed;
   for (const StandIns* names : {standIns_.get(), standIns.get()}) {
     if (names == nullptr) continue;
-    for (const auto& entry : *names) changed->push_back(entry.first);
+    for (const auto& entry : *names) changed.push_back(entry.first);
   }
-  std::ranges::sort(*changed);
-  changed->erase(std::unique(changed->begin(), changed->end()), changed->end());
-  {
-    const std::scoped_lock lock(standInsMutex_);
-    standIns_ = std::move(standIns);
-    hasStandIns_ = standIns_ != nullptr;
-  }
-  invalidate(changed);
+  standIns_ = std::move(standIns);
+  hasStandIns_ = standIns_ != nullptr;
+  return changed;
 }
 
 std::optional<fs::path> Files::fullPath(std::string_view relative) const {

@@ -74,10 +74,12 @@ class Files {
   /// it, where the version that the record names is found meanwhile, or nothing when that version
   /// has none in the writable directory.
   using StandIns = std::map<std::string, std::optional<std::filesystem::path>, std::less<>>;
-  /// From now on these stand in for the writable directory's files of their names; the caches are
-  /// told of every name that changes. A stand-in that has gone since leaves its name to the
-  /// writable directory, where a switch that goes on puts what stood in.
-  void standIn(std::shared_ptr<const StandIns> standIns);
+  /// From now on these stand in for the writable directory's files of their names. Set by the
+  /// switch itself, on its thread, whenever what it has pending changes, so that no lookup after
+  /// that sees the files as they were; returns the names whose lookups changed, of which the caches
+  /// are then to be told. A stand-in that has gone since leaves its name to the writable directory,
+  /// where a switch that goes on puts what stood in.
+  std::vector<std::string> standIn(std::shared_ptr<const StandIns> standIns);
 
   /// Null when the file is missing or unreadable. While the file is unchanged and the result is
   /// cached or held by anyone, the same pointer comes back, so a reader can cache on it.

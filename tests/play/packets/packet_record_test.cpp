@@ -259,9 +259,9 @@ TEST_F(Record, OpeningTheListWhileAnInstallSwitchesKeepsThePacket) {
   EXPECT_EQ(present(), recorded());
 }
 
-/// How a story is stopped: by a kill, or by a move that fails for real, once or until after the
-/// next launch.
-enum class Stop { kill, failureOnce, failureThroughALaunch };
+/// How a story is stopped: by a kill, by a move that fails for real, once or until after the next
+/// launch, or by a kill after a move that failed, while the switch is undone.
+enum class Stop { kill, failureOnce, failureThroughALaunch, killAfterAFailure };
 
 struct StoppedStory {
   std::string name;
@@ -270,7 +270,8 @@ struct StoppedStory {
 };
 
 std::string nameOf(const StoppedStory& stopped) {
-  static constexpr const char* kStops[] = {"Kill", "FailureOnce", "FailureThroughALaunch"};
+  static constexpr const char* kStops[] = {"Kill", "FailureOnce", "FailureThroughALaunch",
+                                           "KillAfterAFailure"};
   return stopped.name + "StoppedByA" + kStops[static_cast<int>(stopped.stop)];
 }
 
@@ -293,7 +294,13 @@ TEST_P(StoppedRecord, AfterAnyStepTheFilesAreThoseRecorded) {
     publish("2", {"b.png", "c.png"}, 9);
 
     bool stopped = false;
-    if (stop == Stop::kill) {
+    if (stop == Stop::kill || stop == Stop::killAfterAFailure) {
+      // The second rename fails: that of each story's second file.
+      const auto failing = stop == Stop::killAfterAFailure
+                               ? std::optional<FailingMoves>(std::in_place, device.writablePath(),
+                                                             EIO, 1, FailingMoves::Span::once,
+                                                             device.writablePath() / ".incoming")
+                               : std::nullopt;
       FileSwitches::stopAtStep([&](int made) { return stopped = stopped || made == step; });
       story();
       settle();
@@ -321,7 +328,11 @@ TEST_P(StoppedRecord, AfterAnyStepTheFilesAreThoseRecorded) {
       EXPECT_TRUE(pupil.sees(updated ? "Versi: 2" : "Versi: 1"));
     }
     if (!stopped) {
-      EXPECT_GE(step, 2);  // Each story has that many steps at least.
+      // Each story moves three files at least: a failure can stop it at each of their renames,
+      // and a kill before its record, each file and its end. Once its second rename has failed,
+      // its undo stores the record before, puts the first file back and stores the end.
+      const int fewestSteps[] = {5, 3, 3, 6};
+      EXPECT_GE(step, fewestSteps[static_cast<int>(stop)]);
       break;
     }
   }
@@ -334,7 +345,8 @@ std::vector<StoppedStory> stoppedStories() {
       {"Deletion", [] { downloads::uninstall({SampleStore::packet(0)}); }},
   };
   std::vector<StoppedStory> all;
-  for (const Stop stop : {Stop::kill, Stop::failureOnce, Stop::failureThroughALaunch}) {
+  for (const Stop stop :
+       {Stop::kill, Stop::failureOnce, Stop::failureThroughALaunch, Stop::killAfterAFailure}) {
     for (const auto& [name, story] : stories) all.push_back({name, story, stop});
   }
   return all;

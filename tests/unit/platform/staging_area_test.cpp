@@ -79,5 +79,44 @@ TEST(StagingArea, AnIntentFromBeforeUndoingIsFinishedAsItWas) {
   EXPECT_EQ(settings.getString(kFileSwitchKey), "");
 }
 
+/// An earlier version of the app named the files that move in, but not whether an older one stood
+/// there: a kill may have left such an intent on its way, or while it was undone.
+TEST(StagingArea, AnIntentThatNamesOnlyTheFilesThatMoveIsFinishedOrUndoneAsItWas) {
+  using Contents = std::map<std::string, std::string>;
+  const std::string files = "\narea\t.incoming/7\nmove\tp/a\nmove\tp/new\nfree\tp/old";
+  const struct {
+    std::string intent;
+    Contents before;
+    Contents after;
+  } cases[] = {
+      {"switch 2\ngoing" + files,
+       {{".incoming/7/p/a", "2"},
+        {".incoming/7/p/new", "2"},
+        {".incoming/kept/p/a", "1"},
+        {"p/old", "1"}},
+       {{"p/a", "2"}, {"p/new", "2"}}},
+      {"switch 2\nundoing" + files,
+       {{"p/a", "2"}, {"p/new", "2"}, {".incoming/kept/p/a", "1"}, {".incoming/kept/p/old", "1"}},
+       {{"p/a", "1"}, {"p/old", "1"}}},
+      {"switch 2\nundoing" + files,
+       {{".incoming/7/p/a", "2"}, {"p/a", "1"}, {"p/new", "2"}, {".incoming/kept/p/old", "1"}},
+       {{"p/a", "1"}, {"p/old", "1"}}},
+  };
+  for (const auto& [intent, before, after] : cases) {
+    SCOPED_TRACE(intent + " over " + testing::PrintToString(before));
+    const test::TemporaryDirectory directory;
+    const test::TemporaryDirectory elsewhere;
+    Files files(directory.path(), {});
+    for (const auto& [path, content] : before)
+      writeFileAtomically(directory.path() / path, content);
+    SettingsStore settings(elsewhere.path() / "settings.db");
+    settings.set(kFileSwitchKey, intent);
+
+    StagingArea::recover(files, settings);
+    EXPECT_EQ(test::filesBelow(directory.path()), after);
+    EXPECT_EQ(settings.getString(kFileSwitchKey), "");
+  }
+}
+
 }  // namespace
 }  // namespace lumora
