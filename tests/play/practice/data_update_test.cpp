@@ -204,23 +204,6 @@ class DataUpdate : public AppTest {
     }
   }
 
-  /// The served catalogue's first class `classes` times over, each under a key of its own and with
-  /// one level, whose questions are all in `questionFile`.
-  static std::string classesOfOneFile(int classes, const std::string& questionFile) {
-    VariantMap first = parsePropertyList(served(kCatalogueFile)).value().asList().front().asMap();
-    VariantMap level = first["soal"].asList().front().asMap();
-    level["plist"] = questionFile;
-    first["soal"] = VariantList{level};
-    first["kelas"] = VariantList{VariantMap{{"soal", questionFile}}};
-    VariantList catalogue;
-    for (int number = 0; number < classes; ++number) {
-      first["db_key"] = "kelas" + std::to_string(number);
-      first["nama"] = "Kelas " + std::to_string(number);
-      catalogue.emplace_back(first);
-    }
-    return toPropertyList(catalogue);
-  }
-
   std::optional<std::string> localManifest() const {
     return readFile(device.writablePath() / "project.manifest");
   }
@@ -555,8 +538,9 @@ TEST_F(DataUpdate, AFileThatManyClassesNameIsReadOnceByItsCheck) {
   // Already on the device, where its readings can be counted, so the update does not fetch it.
   device.install(questionFile, questions);
   launch();
-  serveBeside({{questionFile, questions}},
-              serveInstead(kCatalogueFile, classesOfOneFile(300, questionFile)));
+  serveBeside(
+      {{questionFile, questions}},
+      serveInstead(kCatalogueFile, classesOfOneFile(served(kCatalogueFile), 300, questionFile)));
   Opens opens(device.writablePath() / "soal/bersama");
   openHub();
   pupil.tap("Update");
@@ -570,8 +554,9 @@ TEST_F(DataUpdate, AFileThatManyClassesNameIsReadOnceByItsCheck) {
 TEST_F(DataUpdate, TheAppsEndStopsTheCheckAndLeavesTheUpdateForAnotherTime) {
   const std::string questionFile = "soal/bersama/soal.plist";
   launch();
-  serveBeside({{questionFile, toPropertyList(sampleQuestions(20))}},
-              serveInstead(kCatalogueFile, classesOfOneFile(300, questionFile)));
+  serveBeside(
+      {{questionFile, toPropertyList(sampleQuestions(20))}},
+      serveInstead(kCatalogueFile, classesOfOneFile(served(kCatalogueFile), 300, questionFile)));
   server.fail(questionFile, Fault::kStall);
   openHub();
   pupil.tap("Update");
@@ -591,6 +576,7 @@ TEST_F(DataUpdate, TheAppsEndStopsTheCheckAndLeavesTheUpdateForAnotherTime) {
   });
   device.stop();
   watch.join();
+  pupil.waitsForTasks = true;
 
   EXPECT_EQ(localManifest(), std::nullopt);
   EXPECT_FALSE(std::filesystem::exists(device.writablePath() / kCatalogueFile));
