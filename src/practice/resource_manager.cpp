@@ -53,7 +53,9 @@ void addPlace(PicturePlaces& places, const std::string& picture, Size place) {
 /// or whose data ends early, would be laid out at its size and then show nothing. One that is not
 /// there is stood in for by the screens.
 void checkPictures(const Files& files, const PicturePlaces& places, const StillWanted& wanted) {
-  for (const auto& [picture, place] : places) {
+  for (const auto& named : places) {
+    const std::string& picture = named.first;
+    const Size place = named.second;
     goOnWith(picture, wanted);
     const auto path = files.fullPath(picture);
     if (!path) continue;
