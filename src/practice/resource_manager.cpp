@@ -1,6 +1,7 @@
 #include "practice/resource_manager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <set>
 
@@ -47,31 +48,50 @@ void addPlace(PicturePlaces& places, const std::string& picture, Size place) {
   }
 }
 
+/// Decoding costs about the same for each pixel whatever the file holds, and a few bytes of a
+/// picture can claim a whole place, so the pixels that the check decodes in all are bounded by the
+/// bytes that the version brings: what any honest catalogue and formula sheet show, and a few for
+/// each byte beyond.
+constexpr std::uint64_t kPixelsOfAnyData = std::uint64_t{64} << 20U;
+constexpr std::uint64_t kPixelsForEachByte = 4;
+
 /// Throws unless each picture, where it is found, decodes whole, within the bounds of any picture
 /// from outside, and is no larger than the place that shows it. The screens show them at their own
 /// size, so a larger one would cost what no place can show; and one whose header is all there is,
 /// or whose data ends early, would be laid out at its size and then show nothing. One that is not
-/// there is stood in for by the screens.
-void checkPictures(const Files& files, const PicturePlaces& places, const StillWanted& wanted) {
+/// there is stood in for by the screens. The headers are read first, so that pictures beyond
+/// `mostPixels` in all are refused before any is decoded.
+void checkPictures(const Files& files, const PicturePlaces& places, std::uint64_t mostPixels,
+                   const StillWanted& wanted) {
+  struct Found {
+    std::string picture;
+    std::string path;
+    std::pair<int, int> claimed;
+  };
+  std::vector<Found> found;
+  std::uint64_t pixels = 0;
   for (const auto& named : places) {
     const std::string& picture = named.first;
     const Size place = named.second;
     goOnWith(picture, wanted);
     const auto path = files.fullPath(picture);
     if (!path) continue;
-    const auto fits = [&] {
-      FileSource header(path->string());
-      const auto pixels = claimedSize(header);
-      if (!pixels || static_cast<float>(pixels->first) > place.width ||
-          static_cast<float>(pixels->second) > place.height) {
-        return false;
-      }
-      FileSource whole(path->string());
-      return decodeImage(whole, {pixels->first, pixels->second}, wanted).has_value();
-    };
-    if (!fits()) {
-      goOnWith(picture, wanted);
+    FileSource header(path->string());
+    const auto claimed = claimedSize(header);
+    if (!claimed || static_cast<float>(claimed->first) > place.width ||
+        static_cast<float>(claimed->second) > place.height) {
       throw DataError(picture, "a picture that its place can show");
+    }
+    pixels += static_cast<std::uint64_t>(claimed->first) * claimed->second;
+    if (pixels > mostPixels) throw DataError(picture, "pictures within what the update brings");
+    found.push_back({picture, path->string(), *claimed});
+  }
+  for (const Found& each : found) {
+    goOnWith(each.picture, wanted);
+    FileSource whole(each.path);
+    if (!decodeImage(whole, {each.claimed.first, each.claimed.second}, wanted)) {
+      goOnWith(each.picture, wanted);
+      throw DataError(each.picture, "a picture that decodes");
     }
   }
 }
@@ -81,8 +101,9 @@ void checkPictures(const Files& files, const PicturePlaces& places, const StillW
 /// that cannot be read is passed over in favour of the built-in one, and a question that cannot
 /// be shown only fails once it is played, so the update would seem to have worked while it had
 /// not. Each file is read once, however many classes name it, so the check costs one reading of
-/// the files that the version holds; `wanted` is asked before each of them.
-bool isReadableData(const Files& files, const StillWanted& wanted) {
+/// the files that the version holds, `listed`, and its pictures are bounded by their bytes;
+/// `wanted` is asked before each of them.
+bool isReadableData(const Files& files, const AssetList& listed, const StillWanted& wanted) {
   try {
     goOnWith(kCatalogueFile, wanted);
     const Catalogue catalogue = parseCatalogue(*readFound(files, kCatalogueFile));
@@ -112,7 +133,9 @@ bool isReadableData(const Files& files, const StillWanted& wanted) {
         addPlace(pictures, picture, kFormulaPicturePlace);
       }
     }
-    checkPictures(files, pictures, wanted);
+    std::uint64_t brought = 0;
+    for (const auto& asset : listed) brought += asset.second.size;
+    checkPictures(files, pictures, kPixelsOfAnyData + kPixelsForEachByte * brought, wanted);
     return true;
   } catch (const DataError& error) {
     debugLog("bad data: %s", error.what());
@@ -170,7 +193,7 @@ void ResourceManager::updateAssets(const std::string& localManifest, std::string
       [&files = app.files(), &settings = app.settings(), running = app.running()](
           const Files& updated, const AssetList& listed) {
         return keepsToItsOwn(files, settings, listed) &&
-               isReadableData(updated, [running] { return running.alive(); });
+               isReadableData(updated, listed, [running] { return running.alive(); });
       });
   if (!updater_->hasLocalManifest()) debugLog("Fail to update assets, step skipped.");
   updater_->update([this](const AssetUpdater::Event& event) { onAssetsEvent(event); },

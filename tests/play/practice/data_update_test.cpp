@@ -551,6 +551,43 @@ TEST_F(DataUpdate, AFileThatManyClassesNameIsReadOnceByItsCheck) {
   EXPECT_EQ(MyHelper::data_score.size(), 300);
 }
 
+TEST_F(DataUpdate, ItsPicturesMayCostNoMoreToCheckThanTheUpdateBrings) {
+  // Each a few kilobytes that claim the whole place of a class's button.
+  const std::string flat = encodePng(Image(768, 1042));
+  const auto serveClassesOfTheirOwnButtons = [&](int count) {
+    VariantList classes =
+        parsePropertyList(classesOfOneFile(served(kCatalogueFile), count, "soal/paket1/ipa.plist"))
+            .value()
+            .asList();
+    std::map<std::string, std::string> buttons;
+    for (int number = 0; number < count; ++number) {
+      const std::string button = "stage/kelas/" + std::to_string(number) + ".png";
+      VariantMap entry = classes[number].asMap();
+      entry["button"] = button;
+      classes[number] = entry;
+      buttons[button] = flat;
+    }
+    serveBeside(buttons, serveInstead(kCatalogueFile, toPropertyList(classes)));
+  };
+  launch();
+  const size_t shipped = catalogue().size();
+  serveClassesOfTheirOwnButtons(120);
+  openHub();
+  pupil.tap("Update");
+  pupil.waitForNetwork(1.5s);
+  EXPECT_EQ(pupil.message(), "Perhatian!: Gagal Mengupdate Soal");
+  backAndWait();
+  EXPECT_EQ(catalogue().size(), shipped);
+
+  // As many as a real catalogue has, and more, pass.
+  serveClassesOfTheirOwnButtons(20);
+  openHub();
+  pupil.tap("Update");
+  pupil.waitForNetwork(1.5s);
+  EXPECT_EQ(pupil.message(), "Update Berhasil: Data soal telah diupdate!");
+  EXPECT_EQ(catalogue().size(), 20);
+}
+
 TEST_F(DataUpdate, TheAppsEndStopsTheCheckAndLeavesTheUpdateForAnotherTime) {
   const std::string questionFile = "soal/bersama/soal.plist";
   launch();
