@@ -187,36 +187,85 @@ const Benchmark largeStore("large store", [] {
   reportFrameBudget("500 packets: a category", swipes({400, 300}, {0, 30}));
 });
 
+/// The app with a store of `count` packets on one shelf, whose icons are to be put in.
+struct OneShelf {
+  explicit OneShelf(int count) {
+    std::vector<int> all(count);
+    std::iota(all.begin(), all.end(), 0);
+    store.stock(count, {all});
+  }
+
+  /// Opens the shelf's own list.
+  void openList() {
+    openStore(pupil);
+    pupil.tap("paketsoal/lihat_semua.png");
+    pupil.wait(1s);
+  }
+
+  /// Swipes down the list, as the cards come and are drawn, until the packet's card can be tapped.
+  void scrollTo(int packet) {
+    const std::string name = "Paket " + std::to_string(packet);
+    for (int swipe = 0; swipe < 2000 && !pupil.canTap(name); ++swipe) {
+      pupil.drag({400, 300}, {400, 1100}, 0.3s, 0.1s);
+      pupil.waitForNetwork(0.1s);
+      device.draw();
+    }
+    if (!pupil.canTap(name)) throw std::runtime_error("the list did not reach " + name);
+  }
+
+  Device device;
+  Pupil pupil{device};
+  SampleStore store;
+};
+
 const Benchmark hugeIcons("store of huge icons", [] {
   constexpr int kPackets = 489;
-  std::vector<int> all(kPackets);
-  std::iota(all.begin(), all.end(), 0);
-  Device device;
-  Pupil pupil(device);
-  SampleStore store;
-  store.stock(kPackets, {all});
+  OneShelf app(kPackets);
   Image huge(4096, 4096);
   std::ranges::fill(huge.pixels, Pixel{200, 60, 40, 255});
   const std::string picture = encodePng(huge);
-  for (int packet = 0; packet < kPackets; ++packet) store.put(SampleStore::icon(packet), picture);
-  launch(device, pupil);
+  for (int packet = 0; packet < kPackets; ++packet) {
+    app.store.put(SampleStore::icon(packet), picture);
+  }
+  launch(app.device, app.pupil);
 
   const double before = resetPeakMegabytes();
-  const auto look = [&] {
-    pupil.waitForNetwork(0.1s);
-    device.draw();
-  };
-  openStore(pupil);
-  pupil.tap("paketsoal/lihat_semua.png");
-  pupil.wait(1s);
-  const std::string last = "Paket " + std::to_string(kPackets - 1);
-  for (int swipe = 0; swipe < 400 && !pupil.canTap(last); ++swipe) {
-    pupil.drag({400, 300}, {400, 1100}, 0.3s, 0.1s);
-    look();
-  }
-  if (!pupil.canTap(last)) throw std::runtime_error("the list did not reach its end");
+  app.openList();
+  app.scrollTo(kPackets - 1);
   report("489 icons of 4096 x 4096 px scrolled through, peak memory above the menu's",
          peakMegabytes() - before, 150, "MB");
+});
+
+const Benchmark distinctIcons("store of 1,000 distinct icons", [] {
+  constexpr int kPackets = 1000;
+  constexpr int kSide = 512;
+  OneShelf app(kPackets);
+  // Noise, which no encoding makes much smaller than the pixels that a card shows; the first row
+  // tells each from the others.
+  std::vector<unsigned char> noise(static_cast<std::size_t>(kSide) * kSide * 3);
+  std::uint32_t seed = 1;
+  for (unsigned char& byte : noise) {
+    seed = seed * 1664525U + 1013904223U;
+    byte = static_cast<unsigned char>(seed >> 24U);
+  }
+  for (int packet = 0; packet < kPackets; ++packet) {
+    app.store.put(
+        SampleStore::icon(packet),
+        test::jpegFile(kSide, kSide, test::JpegInks::colour, false, [&](int y, unsigned char* row) {
+          std::copy_n(&noise[static_cast<std::size_t>(y) * kSide * 3], kSide * 3, row);
+          if (y == 0) std::fill_n(row, packet % kSide * 3, 0);
+        }));
+  }
+  launch(app.device, app.pupil);
+  app.openList();
+  const auto residentAt = [&](int packet) {
+    app.scrollTo(packet);
+    app.pupil.wait(2s);
+    return residentMegabytes();
+  };
+  const double after100 = residentAt(99);
+  report("1,000 distinct icons scrolled through, resident above that after 100",
+         residentAt(kPackets - 1) - after100, 24, "MB");
 });
 
 /// A picture of `side` x `side` px in soft bands, as a PNG small enough to come into memory.

@@ -7,12 +7,17 @@
 #include "frame/keys.h"
 #include "frame/routes.h"
 #include "frame/screen.h"
+#include "platform/core/task_pool.h"
+#include "platform/net/http_client.h"
 #include "platform/net/sha256.h"
 #include "platform/scene/director.h"
 #include "platform/storage/files.h"
+#include "platform/storage/property_list.h"
 #include "platform/storage/settings_store.h"
+#include "practice/questions.h"
 #include "practice/stage.h"
 #include "support/jpeg_file.h"
+#include "support/temporary_directory.h"
 
 namespace lumora::bench {
 namespace {
@@ -197,6 +202,80 @@ const Benchmark hugeCataloguePictures("question data of huge pictures", [] {
          installed.peak - shipped.peak, 24, "MB");
   report("longest frame as the hub opens with them",
          std::max(refused.longestFrame, installed.longestFrame), 16, "ms");
+});
+
+/// An update whose catalogue has 3,200 classes that all name one question file of 1,000 questions
+/// and 4 MB.
+struct ClassesOfOneFile {
+  static constexpr const char* kQuestionFile = "soal/bersama/soal.plist";
+
+  ClassesOfOneFile() {
+    const auto assets = test::servedDirectory() / "assets";
+    catalogue =
+        test::classesOfOneFile(readFile(assets / kCatalogueFile).value(), 3200, kQuestionFile);
+    questions = test::toPropertyList(test::sampleQuestions(1000));
+    questions.insert(questions.rfind("</array>"),
+                     std::string((4000U << 10U) - questions.size(), ' '));
+    const auto entry = [](const std::string& name, const std::string& content) {
+      return "\"" + name + R"(": {"sha256": ")" + Sha256::of(content) + R"(", "size": )" +
+             std::to_string(content.size()) + "}";
+    };
+    manifest = R"({"version": "2099.1", "detail": ["Kelas baru"], "assets": {)" +
+               entry(kCatalogueFile, catalogue) + ", " + entry(kQuestionFile, questions) + "}}";
+  }
+
+  /// Milliseconds from the files' arrival to the end of the switch, or to the app's end if it
+  /// quits as they arrive.
+  double update(bool quit) const {
+    Device device;
+    Pupil pupil(device);
+    test::TestServer server(test::servedDirectory() / "assets");
+    server.put(kCatalogueFile, catalogue);
+    server.put(kQuestionFile, questions);
+    server.put("project.manifest", manifest);
+    addresses().assetServer = server.url();
+    launch(device, pupil);
+    pupil.open(routes::classHub, 0s);
+    pupil.waitUntil([&] { return pupil.canTap("Update"); }, "the offer");
+    pupil.wait(1s);
+    pupil.tap("Update");
+    pupil.waitsForTasks = false;
+    pupil.waitUntil(
+        [&] { return server.requestsFor(kQuestionFile) > 0 && !runtime().http().busy(); },
+        "the files");
+    pupil.frame();  // Which hands them to the switch.
+    if (quit) return wallTime([&] { device.stop(); });
+    bool switched = false;
+    runtime().tasks().run(
+        Owner::process(), [] {}, [&] { switched = true; });
+    const double checked = wallTime([&] {
+      while (!switched) pupil.frame();
+    });
+    pupil.waitsForTasks = true;
+    pupil.waitUntil([&] { return !pupil.message().empty(); }, "the end");
+    if (pupil.message() != "Update Berhasil: Data soal telah diupdate!") {
+      throw std::runtime_error("not updated");
+    }
+    return checked;
+  }
+
+  std::string catalogue;
+  std::string questions;
+  std::string manifest;
+};
+
+const Benchmark classesOfOneFile("question data of 3,200 classes naming one file", [] {
+  const ClassesOfOneFile data;
+  const test::TemporaryDirectory stored;
+  const auto file = stored.path() / "soal.plist";
+  writeFileAtomically(file, data.questions);
+  const double reading = wallTime([&] {
+    parseCatalogue(parsePropertyList(data.catalogue).value());
+    readWholeQuestions(file, ClassesOfOneFile::kQuestionFile);
+  });
+  report("its check, beyond one reading of the update's files", data.update(false) - reading, 2000,
+         "ms");
+  report("a quit during the check, to the app's end", data.update(true), 1000, "ms");
 });
 
 }  // namespace

@@ -23,6 +23,10 @@ constexpr const char* kStandIn = "temp.png";
 /// A picture's file up to this size is kept as it came; a larger one is worth decoding once to
 /// keep a smaller file of it.
 constexpr std::size_t kKeptAsItCame = 16U << 10U;
+/// What the pictures that no place shows may hold, some screens of the list's icons.
+constexpr std::size_t kUnshownBudget = 8U << 20U;
+/// How often a place that shows a picture looks whether it is still near the view.
+constexpr Seconds kViewCheck = 1s;
 
 /// The fewest pixels of a picture of `claimed` that still cover `place` on both sides.
 ShownSize covering(Size claimed, Size place) {
@@ -43,11 +47,13 @@ StorePictures::StorePictures(Size largestPlace) : largestPlace_(largestPlace) {
 void StorePictures::downloadIcon(const std::string& path, Source source, Size place, Owner owner,
                                  Receiver receiver) {
   Entry& entry = entries_[path];
+  entry.lastAsked = ++asks_;
   if (entry.picture || entry.standsIn) {
-    runtime().mainQueue().post(std::move(owner), [this, path, receiver = std::move(receiver)] {
-      const Entry& known = entries_[path];
-      receiver(known.picture ? &*known.picture : nullptr);
-    });
+    // Held for the place until it has it, so that no trim lets it go in between.
+    runtime().mainQueue().post(std::move(owner),
+                               [picture = entry.picture, receiver = std::move(receiver)] {
+                                 receiver(picture ? &*picture : nullptr);
+                               });
     return;
   }
   if (entry.fetched && !entry.busy) return;  // It could not be had.
@@ -92,6 +98,7 @@ void StorePictures::fetch(const std::string& path, Source source, Size place) {
 
 void StorePictures::onIconDownloaded(const std::string& path, std::string bytes, Size place) {
   const auto kept = std::make_shared<std::optional<PictureFromOutside>>();
+  const auto keptBytes = std::make_shared<std::size_t>(0);
   const auto unwanted = std::make_shared<std::atomic<bool>>(false);
   const Size largest = Size{std::max(place.width, largestPlace_.width),
                             std::max(place.height, largestPlace_.height)} *
@@ -108,7 +115,7 @@ void StorePictures::onIconDownloaded(const std::string& path, std::string bytes,
   };
   runtime().pictureTasks().run(
       lifetime_.owner(),
-      [kept, bytes = std::move(bytes), largest, wanted = std::move(wanted)]() mutable {
+      [kept, keptBytes, bytes = std::move(bytes), largest, wanted = std::move(wanted)]() mutable {
         if (!wanted()) return;
         const auto claimed = claimedSize(bytes);
         if (!claimed) return;
@@ -122,9 +129,10 @@ void StorePictures::onIconDownloaded(const std::string& path, std::string bytes,
             size = {static_cast<float>(smaller->width), static_cast<float>(smaller->height)};
           }
         }
+        *keptBytes = bytes.size();
         *kept = PictureFromOutside::held(std::move(bytes), size);
       },
-      [this, path, kept, unwanted] {
+      [this, path, kept, keptBytes, unwanted] {
         if (*unwanted) {
           // Nobody was left to show it; whoever asks next has it fetched anew.
           entries_[path] = {};
@@ -134,8 +142,11 @@ void StorePictures::onIconDownloaded(const std::string& path, std::string bytes,
           debugLog("cannot create image");
           return fail(path);
         }
-        entries_[path].picture = std::move(*kept);
+        Entry& entry = entries_[path];
+        entry.picture = std::move(*kept);
+        entry.heldBytes = *keptBytes;
         deliver(path);
+        keepWithinBudget();
       });
 }
 
@@ -151,6 +162,50 @@ void StorePictures::fail(const std::string& path) {
   Entry& entry = entries_[path];
   entry.busy = false;
   entry.waiting.clear();
+}
+
+void StorePictures::letGoLater() {
+  if (std::exchange(trimming_, true)) return;
+  runtime().mainQueue().post(lifetime_.owner(), [this] {
+    trimming_ = false;
+    keepWithinBudget();
+  });
+}
+
+bool StorePictures::isShown(const Entry& entry) const {
+  // A place, or a decoding on the worker, holds the bytes too.
+  return entry.picture && entry.picture->bytes.use_count() > 1;
+}
+
+std::size_t StorePictures::unshownBytes() const {
+  std::size_t unshown = 0;
+  for (const auto& [path, entry] : entries_) {
+    if (!isShown(entry)) unshown += entry.heldBytes;
+  }
+  return unshown;
+}
+
+void StorePictures::keepWithinBudget() {
+  std::size_t unshown = unshownBytes();
+  if (unshown <= kUnshownBudget) return;
+  std::vector<std::map<std::string, Entry>::iterator> unshownEntries;
+  for (auto at = entries_.begin(); at != entries_.end(); ++at) {
+    if (at->second.heldBytes > 0 && !isShown(at->second)) unshownEntries.push_back(at);
+  }
+  std::ranges::sort(unshownEntries, {}, [](const auto& at) { return at->second.lastAsked; });
+  for (const auto& at : unshownEntries) {
+    if (unshown <= kUnshownBudget) break;
+    unshown -= at->second.heldBytes;
+    if (at->second.picture->bytes->refused()) {
+      // What did not decode is not decoded again: only its verdict stays.
+      const Size claimed = at->second.picture->claimed;
+      at->second.picture = PictureFromOutside::held({}, claimed);
+      at->second.picture->bytes->refuse();
+      at->second.heldBytes = 0;
+    } else {
+      entries_.erase(at);
+    }
+  }
 }
 
 StoreIcon::StoreIcon(StorePictures& pictures, std::string path, Size size, StorePictureLook look)
@@ -177,6 +232,9 @@ TexturePtr StoreIcon::texture() const {
 void StoreIcon::show(const PictureFromOutside* picture) {
   arrived_ = true;
   if (picture != nullptr) picture_ = *picture;
+  schedule("let go", kViewCheck, [this] {
+    if (isFarOutOfView()) letGo();
+  });
   if (look_.keepsShape) {
     if (picture_) {
       const Size fitted = picture_->claimed * picture_->claimed.scaleToFit(size());
@@ -191,6 +249,16 @@ void StoreIcon::show(const PictureFromOutside* picture) {
   } else {
     appear(shown_);
   }
+}
+
+void StoreIcon::letGo() {
+  unschedule("let go");
+  if (shown_ != nullptr) shown_->removeFromParent();
+  shown_ = nullptr;
+  picture_.reset();
+  arrived_ = false;
+  requested_ = false;
+  pictures_.letGoLater();
 }
 
 Sprite* StoreIcon::showIn(Node& parent, Vec2 centre, Size size) const {

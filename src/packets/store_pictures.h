@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 
 #include "platform/gfx/texture.h"
@@ -7,9 +8,11 @@
 
 namespace lumora {
 
-/// The pictures of one of the store's lists. Each is fetched at most once and kept in memory only:
-/// as it came, or, if that is larger, as a picture no larger than the store ever shows it, from
-/// which each place decodes it at the size it is shown at.
+/// The pictures of one of the store's lists, kept in memory only: as each came, or, if that is
+/// larger, as a picture no larger than the store ever shows it, from which each place decodes it at
+/// the size it is shown at. Of those that no place shows, only the most recently asked for are
+/// kept, within a budget of bytes, so that a list of thousands costs what a few screens of it do;
+/// one that was let go is fetched again when a place asks for it.
 class StorePictures {
  public:
   /// Null when the picture is an installed packet's that cannot be shown.
@@ -24,9 +27,17 @@ class StorePictures {
   void downloadIcon(const std::string& path, Source source, Size place, Owner owner,
                     Receiver receiver);
 
+  /// A place has let its picture go: in the next frame, once its nodes are gone, the pictures that
+  /// no place shows are held to the budget.
+  void letGoLater();
+
  private:
   struct Entry {
     std::optional<PictureFromOutside> picture;
+    /// What the picture holds in memory: nothing for an installed packet's icon, read from its
+    /// file.
+    std::size_t heldBytes = 0;
+    std::uint64_t lastAsked = 0;
     bool fetched = false;
     bool busy = false;
     bool standsIn = false;
@@ -37,8 +48,14 @@ class StorePictures {
   void onIconDownloaded(const std::string& path, std::string bytes, Size place);
   void deliver(const std::string& path);
   void fail(const std::string& path);
+  bool isShown(const Entry& entry) const;
+  /// The bytes held of pictures that no place shows.
+  std::size_t unshownBytes() const;
+  void keepWithinBudget();
 
   Size largestPlace_;
+  std::uint64_t asks_ = 0;
+  bool trimming_ = false;
   std::map<std::string, Entry> entries_;
   Lifetime lifetime_;
 };
@@ -51,7 +68,8 @@ struct StorePictureLook {
 };
 
 /// The place of a store picture. It asks for the picture when it first comes into view, so a
-/// large store costs only what the pupil looks at.
+/// large store costs only what the pupil looks at, and lets it go once it is a screen or more out
+/// of view, to ask again when it comes back.
 class StoreIcon : public Node {
  public:
   /// A packet's icon on its card.
@@ -74,6 +92,7 @@ class StoreIcon : public Node {
 
  private:
   void show(const PictureFromOutside* picture);
+  void letGo();
 
   StorePictures& pictures_;
   std::string path_;

@@ -90,6 +90,7 @@ Runtime::Runtime(const RuntimeConfig& config, Host& host, Surface& surface)
 }
 
 Runtime::~Runtime() {
+  running_.end();
   letOutsidePostTo(nullptr);
   // Tasks and the destructors of nodes may still use every service. The nodes go first, so that
   // the pictures being decoded for them end at their next row, and those queued are passed over.

@@ -83,6 +83,9 @@ class Runtime {
 
   void quit() { quitting_ = true; }
   bool isQuitting() const { return quitting_; }
+  /// Alive until the runtime begins to end, which waits for its workers: for work on a worker that
+  /// the app's end is to cut short. Asked for on the main thread.
+  Owner running() const { return running_.owner(); }
 
   /// Runs posted work, advances actions and timers, and changes the scene if that was asked for.
   void tick(Seconds dt);
@@ -109,6 +112,7 @@ class Runtime {
   bool paused_ = false;
   bool skipsElapsedTime_ = false;
   bool quitting_ = false;
+  Lifetime running_;
 };
 
 Runtime& runtime();

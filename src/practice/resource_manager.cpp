@@ -1,6 +1,9 @@
 #include "practice/resource_manager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
+#include <set>
 
 #include "frame/addresses.h"
 #include "frame/catalogue.h"
@@ -28,30 +31,68 @@ std::shared_ptr<const Variant> readFound(const Files& files, const std::string& 
   return readWithinBounds(*path, name);
 }
 
-/// Throws unless each picture that the catalogue and the formula sheet name, where it is found, is
-/// a picture that decoding takes and no larger than the place that shows it. The screens show them
-/// at their own size, so a larger one would cost what no place can show. One that is not there is
-/// stood in for by the screens.
-void checkPictures(const Files& files, const Catalogue& catalogue,
-                   const std::vector<FormulaTopic>& topics) {
-  const auto check = [&](const std::string& picture, Size place) {
+/// Throws once the check is no longer wanted, as when the app ends: the update is then left for
+/// another time, and nothing of it stays.
+void goOnWith(const std::string& file, const StillWanted& wanted) {
+  if (!wanted()) throw DataError(file, "a check that is still wanted");
+}
+
+/// The smallest of the places that show each picture, which it must fit in all of them.
+using PicturePlaces = std::map<std::string, Size>;
+
+void addPlace(PicturePlaces& places, const std::string& picture, Size place) {
+  const auto [at, added] = places.try_emplace(picture, place);
+  if (!added) {
+    at->second = {std::min(at->second.width, place.width),
+                  std::min(at->second.height, place.height)};
+  }
+}
+
+/// Decoding costs about the same for each pixel whatever the file holds, and a few bytes of a
+/// picture can claim a whole place, so the pixels that the check decodes in all are bounded by the
+/// bytes that the version brings: what any honest catalogue and formula sheet show, and a few for
+/// each byte beyond.
+constexpr std::uint64_t kPixelsOfAnyData = std::uint64_t{64} << 20U;
+constexpr std::uint64_t kPixelsForEachByte = 4;
+
+/// Throws unless each picture, where it is found, decodes whole, within the bounds of any picture
+/// from outside, and is no larger than the place that shows it. The screens show them at their own
+/// size, so a larger one would cost what no place can show; and one whose header is all there is,
+/// or whose data ends early, would be laid out at its size and then show nothing. One that is not
+/// there is stood in for by the screens. The headers are read first, so that pictures beyond
+/// `mostPixels` in all are refused before any is decoded.
+void checkPictures(const Files& files, const PicturePlaces& places, std::uint64_t mostPixels,
+                   const StillWanted& wanted) {
+  struct Found {
+    std::string picture;
+    std::string path;
+    std::pair<int, int> claimed;
+  };
+  std::vector<Found> found;
+  std::uint64_t pixels = 0;
+  for (const auto& named : places) {
+    const std::string& picture = named.first;
+    const Size place = named.second;
+    goOnWith(picture, wanted);
     const auto path = files.fullPath(picture);
-    if (!path) return;
-    FileSource source(path->string());
-    const auto pixels = claimedSize(source);
-    if (!pixels || static_cast<float>(pixels->first) > place.width ||
-        static_cast<float>(pixels->second) > place.height) {
+    if (!path) continue;
+    FileSource header(path->string());
+    const auto claimed = claimedSize(header);
+    if (!claimed || static_cast<float>(claimed->first) > place.width ||
+        static_cast<float>(claimed->second) > place.height) {
       throw DataError(picture, "a picture that its place can show");
     }
-  };
-  for (const ClassEntry& entry : catalogue) {
-    for (const std::string* button : {&entry.button, &entry.buttonOn, &entry.buttonOff}) {
-      check(*button, kClassPicturePlace);
-    }
-    for (const LevelEntry& level : entry.levels) check(level.icon, kLevelIconPlace);
+    pixels += static_cast<std::uint64_t>(claimed->first) * claimed->second;
+    if (pixels > mostPixels) throw DataError(picture, "pictures within what the update brings");
+    found.push_back({picture, path->string(), *claimed});
   }
-  for (const FormulaTopic& topic : topics) {
-    for (const std::string& picture : topic.pictures) check(picture, kFormulaPicturePlace);
+  for (const Found& each : found) {
+    goOnWith(each.picture, wanted);
+    FileSource whole(each.path);
+    if (!decodeImage(whole, {each.claimed.first, each.claimed.second}, wanted)) {
+      goOnWith(each.picture, wanted);
+      throw DataError(each.picture, "a picture that decodes");
+    }
   }
 }
 
@@ -59,25 +100,42 @@ void checkPictures(const Files& files, const Catalogue& catalogue,
 /// be read as the screens read them, and stay within what they can show. A downloaded catalogue
 /// that cannot be read is passed over in favour of the built-in one, and a question that cannot
 /// be shown only fails once it is played, so the update would seem to have worked while it had
-/// not.
-bool isReadableData(const Files& files) {
+/// not. Each file is read once, however many classes name it, so the check costs one reading of
+/// the files that the version holds, `listed`, and its pictures are bounded by their bytes;
+/// `wanted` is asked before each of them.
+bool isReadableData(const Files& files, const AssetList& listed, const StillWanted& wanted) {
   try {
+    goOnWith(kCatalogueFile, wanted);
     const Catalogue catalogue = parseCatalogue(*readFound(files, kCatalogueFile));
+    std::set<std::string> questionFiles;
+    PicturePlaces pictures;
     for (const ClassEntry& entry : catalogue) {
-      std::vector<std::string> questionFiles = entry.installedFiles;
-      for (const LevelEntry& level : entry.levels) questionFiles.push_back(level.questionFile);
-      std::ranges::sort(questionFiles);
-      questionFiles.erase(std::unique(questionFiles.begin(), questionFiles.end()),
-                          questionFiles.end());
-      for (const std::string& file : questionFiles) {
-        const auto path = files.fullPath(file);
-        if (!path) throw DataError(file, "the list of questions");
-        readWholeQuestions(*path, file);
+      questionFiles.insert(entry.installedFiles.begin(), entry.installedFiles.end());
+      for (const std::string* button : {&entry.button, &entry.buttonOn, &entry.buttonOff}) {
+        addPlace(pictures, *button, kClassPicturePlace);
+      }
+      for (const LevelEntry& level : entry.levels) {
+        questionFiles.insert(level.questionFile);
+        addPlace(pictures, level.icon, kLevelIconPlace);
       }
     }
+    for (const std::string& file : questionFiles) {
+      goOnWith(file, wanted);
+      const auto path = files.fullPath(file);
+      if (!path) throw DataError(file, "the list of questions");
+      readWholeQuestions(*path, file);
+    }
+    goOnWith(kFormulaFile, wanted);
     const auto topics = readFormulaTopics(*readFound(files, kFormulaFile),
                                           [](const DataError& error) { throw error; });
-    checkPictures(files, catalogue, topics);
+    for (const FormulaTopic& topic : topics) {
+      for (const std::string& picture : topic.pictures) {
+        addPlace(pictures, picture, kFormulaPicturePlace);
+      }
+    }
+    std::uint64_t brought = 0;
+    for (const auto& asset : listed) brought += asset.second.size;
+    checkPictures(files, pictures, kPixelsOfAnyData + kPixelsForEachByte * brought, wanted);
     return true;
   } catch (const DataError& error) {
     debugLog("bad data: %s", error.what());
@@ -131,9 +189,11 @@ void ResourceManager::updateAssets(const std::string& localManifest, std::string
       app.http(), app.files(), app.tasks(), app.settings(), addresses().assetServer, localManifest,
       // On the worker inside the switch, once a switch that a failure or a kill left pending is
       // finished or undone: the files and the packets' record are each of one version then.
-      [&files = app.files(), &settings = app.settings()](const Files& updated,
-                                                         const AssetList& listed) {
-        return keepsToItsOwn(files, settings, listed) && isReadableData(updated);
+      // The app's end stops the check at its next file, and leaves the update for another time.
+      [&files = app.files(), &settings = app.settings(), running = app.running()](
+          const Files& updated, const AssetList& listed) {
+        return keepsToItsOwn(files, settings, listed) &&
+               isReadableData(updated, listed, [running] { return running.alive(); });
       });
   if (!updater_->hasLocalManifest()) debugLog("Fail to update assets, step skipped.");
   updater_->update([this](const AssetUpdater::Event& event) { onAssetsEvent(event); },

@@ -2,6 +2,7 @@
 
 #include "frame/catalogue.h"
 #include "frame/my_helper.h"
+#include "platform/storage/property_list.h"
 
 namespace lumora::test {
 namespace {
@@ -51,6 +52,26 @@ VariantList sampleQuestions(int count) {
                                       {"jawaban", wrong}});
   }
   return questions;
+}
+
+std::string classesOfOneFile(const std::string& catalogue, int classes,
+                             const std::string& questionFile) {
+  const Variant first = parsePropertyList(catalogue).value().asList().front();
+  const Variant& level = first["soal"][0];
+  // What a class must have, and no more, so that thousands stay within the bound on tags.
+  const VariantList levels{VariantMap{{"plist", questionFile},
+                                      {"mapel", level["mapel"]},
+                                      {"icon", level["icon"]},
+                                      {"suara", level["suara"]}}};
+  VariantList copies;
+  for (int number = 0; number < classes; ++number) {
+    copies.emplace_back(VariantMap{{"nama", "Kelas " + to_string(number)},
+                                   {"db_key", "kelas" + to_string(number)},
+                                   {"button", first["button"]},
+                                   {"sound", first["sound"]},
+                                   {"soal", levels}});
+  }
+  return toPropertyList(copies);
 }
 
 std::string sampleFile(int stage, int level) {

@@ -18,4 +18,9 @@ VariantList sampleQuestions(int count);
 void installSampleData(Device& device, const std::vector<std::vector<int>>& questionCounts);
 std::string sampleFile(int stage, int level);
 
+/// The first class of `catalogue` (the text of one) `classes` times over, each under a key of its
+/// own and with its first level alone, whose questions are all in `questionFile`.
+std::string classesOfOneFile(const std::string& catalogue, int classes,
+                             const std::string& questionFile);
+
 }  // namespace lumora::test

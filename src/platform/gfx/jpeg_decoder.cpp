@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdio>
 
+#include <jerror.h>
 #include <jpeglib.h>
 
 #include <algorithm>
@@ -299,6 +300,12 @@ struct JpegDecode {
 
 void ignoreJpegMessage(j_common_ptr /*info*/) {}
 
+/// libjpeg warns and goes on with grey where a scan's data ends before its blocks do, as at a
+/// marker that comes early; such a file is cut short as much as one whose bytes run out.
+void warnJpeg(j_common_ptr info, int level) {
+  if (level < 0 && info->err->msg_code == JWRN_HIT_MARKER) failJpeg(info);
+}
+
 void watchJpeg(j_common_ptr common) {
   auto* info = reinterpret_cast<j_decompress_ptr>(common);
   auto* watch = reinterpret_cast<JpegWatch*>(info->progress);
@@ -430,6 +437,7 @@ std::optional<Image> decodeJpeg(ByteSource& source, ShownSize shown, const Still
   decode.info.err = jpeg_std_error(&decode.failure.manager);
   decode.failure.manager.error_exit = failJpeg;
   decode.failure.manager.output_message = ignoreJpegMessage;
+  decode.failure.manager.emit_message = warnJpeg;
   decode.watch.wanted = &wanted;
   if (!runJpeg(decode)) return std::nullopt;
   return decode.folding->take();

@@ -52,6 +52,25 @@ class Store : public PacketsTest {
   }
 
   std::map<std::string, std::string> stored() const { return filesBelow(device.writablePath()); }
+
+  /// Swipes a category's list by `by` until the packet's card can be tapped.
+  void swipeUntil(const std::string& name, Vec2 by) {
+    while (!pupil.canTap(name)) {
+      pupil.drag(Vec2{400, 700} - by * 0.5F, Vec2{400, 700} + by * 0.5F, 0.3s, 0.1s);
+      settle();
+    }
+    pupil.wait(1.5s);
+  }
+
+  /// Whether the packet's card shows the pixels of its icon.
+  bool showsIcon(const std::string& name) {
+    for (const auto& child : pupil.find(name).parent()->children()) {
+      if (const auto* place = dynamic_cast<const StoreIcon*>(child.get())) {
+        return place->texture() != nullptr;
+      }
+    }
+    return false;
+  }
 };
 
 TEST_F(Store, AManifestMayTakeNoFileOfTheAppsOrOfAnotherPacket) {
@@ -443,13 +462,6 @@ TEST_F(Store, AnIconCostsWhatItShowsAndIsLetGoFarOutOfView) {
     }
     return nullptr;
   };
-  const auto swipeUntil = [&](const std::string& name, Vec2 by) {
-    while (!pupil.canTap(name)) {
-      pupil.drag(Vec2{400, 700} - by * 0.5F, Vec2{400, 700} + by * 0.5F, 0.3s, 0.1s);
-      settle();
-    }
-    pupil.wait(1.5s);
-  };
   const auto shownSizes = [&] {
     std::vector<Size> sizes;
     for (const Node* icon : pupil.findAll("icon")) {
@@ -477,6 +489,36 @@ TEST_F(Store, AnIconCostsWhatItShowsAndIsLetGoFarOutOfView) {
   swipeUntil("Paket 0", {0, -800});
   ASSERT_NE(iconOf("Paket 0"), nullptr);
   EXPECT_EQ(store.requestsFor(SampleStore::icon(0)), requests);
+}
+
+TEST_F(Store, IconsOutOfViewAreHeldWithinABudgetAndFetchedAgainWhenTheyComeBack) {
+  constexpr int kPackets = 40;
+  std::vector<int> all(kPackets);
+  std::iota(all.begin(), all.end(), 0);
+  store.stock(kPackets, {all});
+  // Noise, which no encoding makes much smaller than the pixels that a card shows.
+  std::uint32_t seed = 1;
+  for (int number = 0; number < kPackets; ++number) {
+    Image noise(400, 400);
+    for (Pixel& pixel : noise.pixels) {
+      seed = seed * 1664525U + 1013904223U;
+      pixel = {static_cast<std::uint8_t>(seed >> 24U), static_cast<std::uint8_t>(seed >> 16U),
+               static_cast<std::uint8_t>(seed >> 8U), 255};
+    }
+    store.put(SampleStore::icon(number), encodePng(noise));
+  }
+  open(routes::packetStore);
+  tapAndWait("paketsoal/lihat_semua.png");
+  settle();
+  ASSERT_TRUE(showsIcon("Paket 0"));
+  const int requests = store.requestsFor(SampleStore::icon(0));
+
+  swipeUntil("Paket " + std::to_string(kPackets - 1), {0, 800});
+  EXPECT_TRUE(showsIcon("Paket " + std::to_string(kPackets - 1)));
+  EXPECT_FALSE(showsIcon("Paket 0"));
+  swipeUntil("Paket 0", {0, -800});
+  EXPECT_TRUE(showsIcon("Paket 0"));
+  EXPECT_EQ(store.requestsFor(SampleStore::icon(0)), requests + 1);
 }
 
 TEST_F(Store, AnIconSlowToDecodeHoldsUpNeitherTheNextScreenNorTheAppsEnd) {

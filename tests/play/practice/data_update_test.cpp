@@ -1,6 +1,11 @@
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
+#include <future>
 #include <limits>
+#include <thread>
 
 #include "driver/sample_store.h"
 #include "frame/addresses.h"
@@ -11,6 +16,8 @@
 #include "frame/routes.h"
 #include "packets/packet_downloads.h"
 #include "packets/packet_registry.h"
+#include "platform/core/task_pool.h"
+#include "platform/gfx/image.h"
 #include "platform/gfx/texture.h"
 #include "platform/net/asset_manifest.h"
 #include "platform/net/sha256.h"
@@ -43,6 +50,50 @@ std::string repeated(const std::string& piece, size_t times) {
   for (size_t i = 0; i < times; ++i) whole += piece;
   return whole;
 }
+
+/// A PNG chunk of that type, with its length and check sum.
+std::string pngChunk(const std::string& type, const std::string& data) {
+  std::string chunk;
+  for (const int shift : {24, 16, 8, 0}) chunk += static_cast<char>((data.size() >> shift) & 0xFF);
+  const std::string summed = type + data;
+  std::uint32_t crc = 0xFFFFFFFF;
+  for (const char byte : summed) {
+    crc ^= static_cast<unsigned char>(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320U & (0U - (crc & 1U)));
+  }
+  crc = ~crc;
+  chunk += summed;
+  for (const int shift : {24, 16, 8, 0}) chunk += static_cast<char>((crc >> shift) & 0xFF);
+  return chunk;
+}
+
+/// Counts how often each file of a folder is opened, by anyone.
+class Opens {
+ public:
+  explicit Opens(const std::filesystem::path& folder) : watch_(inotify_init1(IN_NONBLOCK)) {
+    // Each opening is followed by its closing, so that no two in a row are told as one.
+    inotify_add_watch(watch_, folder.c_str(), IN_OPEN | IN_CLOSE);
+  }
+  ~Opens() { close(watch_); }
+  Opens(const Opens&) = delete;
+  Opens& operator=(const Opens&) = delete;
+
+  int of(const std::string& name) {
+    alignas(inotify_event) std::array<char, 1 << 16> events{};
+    for (ssize_t got = 0; (got = read(watch_, events.data(), events.size())) > 0;) {
+      for (ssize_t at = 0; at < got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(&events[at]);
+        if (event->len > 0 && (event->mask & IN_OPEN) != 0) ++counts_[event->name];
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+    return counts_[name];
+  }
+
+ private:
+  int watch_;
+  std::map<std::string, int> counts_;
+};
 
 /// What the calling thread itself spends, whatever else the machine is doing.
 double mainThreadMilliseconds(const std::function<void()>& work) {
@@ -89,9 +140,9 @@ class DataUpdate : public AppTest {
     return catalogue;
   }
 
-  /// Serves `content` as `file`, with a manifest that vouches for it.
-  void serveInstead(const std::string& file, const std::string& content) {
-    std::string manifest = served("project.manifest");
+  /// Serves `content` as `file`, with a manifest that vouches for it, and gives that manifest.
+  std::string serveInstead(const std::string& file, const std::string& content,
+                           std::string manifest = served("project.manifest")) {
     const size_t hash = manifest.find(Sha256::of(served(file)));
     manifest.replace(hash, Sha256::of(content).size(), Sha256::of(content));
     const size_t size = manifest.find("\"size\": ", hash) + std::string("\"size\": ").size();
@@ -99,11 +150,12 @@ class DataUpdate : public AppTest {
                      std::to_string(content.size()));
     server.put(file, content);
     server.put("project.manifest", manifest);
+    return manifest;
   }
 
   /// Serves the files too, with a manifest that lists them beside the others.
-  void serveBeside(const std::map<std::string, std::string>& files) {
-    std::string manifest = served("project.manifest");
+  void serveBeside(const std::map<std::string, std::string>& files,
+                   std::string manifest = served("project.manifest")) {
     const std::string assets = R"("assets": {)";
     for (const auto& [file, content] : files) {
       manifest.insert(manifest.find(assets) + assets.size(),
@@ -410,6 +462,13 @@ TEST_F(DataUpdate, DataThatCannotBeReadFailsTheUpdateAndIsOfferedAgain) {
   const std::string pressed = "stage/paket1_2.png";
   const std::string icon = "level/ic_bahasa.png";
   const std::string formula = "soal/rumus/bilangan-1.png";
+  // The signature and the chunk that gives the size.
+  const std::string pngHeader = encodePng(Image(768, 1042)).substr(0, 33);
+  const std::string baseline = jpeg(150, 150);
+  const size_t scan = baseline.find("\xFF\xDA");
+  const size_t scanHeader = (static_cast<unsigned char>(baseline[scan + 2]) << 8U) +
+                            static_cast<unsigned char>(baseline[scan + 3]);
+  const std::string emptyScan = baseline.substr(0, scan + 2 + scanHeader) + "\xFF\xD9";
   const std::pair<std::string, std::string> cases[] = {
       {catalogueFile, served(catalogueFile).substr(0, 3000)},
       {catalogueFile, toPropertyList(withoutKey)},
@@ -441,7 +500,13 @@ TEST_F(DataUpdate, DataThatCannotBeReadFailsTheUpdateAndIsOfferedAgain) {
       {formula, jpeg(kFormulaPicturePlace.width + 1, 100)},
       {formula, jpeg(100, kFormulaPicturePlace.height + 1)},
       {button, "bukan gambar"},
-      {icon, served(formula).substr(0, 20)}};
+      {icon, served(formula).substr(0, 20)},
+      // Pictures whose headers are all that is right: a PNG's alone, one whose pixels do not
+      // inflate, and a JPEG whose scan ends as soon as it begins.
+      {button, pngHeader},
+      {button, pngHeader + pngChunk("IDAT", "tidak ada piksel") + pngChunk("IEND", "")},
+      {formula, emptyScan},
+      {icon, emptyScan}};
   launch();
   const size_t shipped = catalogue().size();
   for (const auto& [file, content] : cases) {
@@ -463,6 +528,96 @@ TEST_F(DataUpdate, DataThatCannotBeReadFailsTheUpdateAndIsOfferedAgain) {
       server.put(file, *before);
     }
   }
+  openHub();
+  EXPECT_TRUE(pupil.canTap("Update"));
+}
+
+TEST_F(DataUpdate, AFileThatManyClassesNameIsReadOnceByItsCheck) {
+  const std::string questionFile = "soal/bersama/soal.plist";
+  const std::string questions = toPropertyList(sampleQuestions(20));
+  // Already on the device, where its readings can be counted, so the update does not fetch it.
+  device.install(questionFile, questions);
+  launch();
+  serveBeside(
+      {{questionFile, questions}},
+      serveInstead(kCatalogueFile, classesOfOneFile(served(kCatalogueFile), 300, questionFile)));
+  Opens opens(device.writablePath() / "soal/bersama");
+  openHub();
+  pupil.tap("Update");
+  pupil.waitForNetwork(1.5s);
+  EXPECT_EQ(pupil.message(), "Update Berhasil: Data soal telah diupdate!");
+  // The check, and the progress table that follows it.
+  EXPECT_LE(opens.of("soal.plist"), 3);
+  EXPECT_EQ(MyHelper::data_score.size(), 300);
+}
+
+TEST_F(DataUpdate, ItsPicturesMayCostNoMoreToCheckThanTheUpdateBrings) {
+  // Each a few kilobytes that claim the whole place of a class's button.
+  const std::string flat = encodePng(Image(768, 1042));
+  const auto serveClassesOfTheirOwnButtons = [&](int count) {
+    VariantList classes =
+        parsePropertyList(classesOfOneFile(served(kCatalogueFile), count, "soal/paket1/ipa.plist"))
+            .value()
+            .asList();
+    std::map<std::string, std::string> buttons;
+    for (int number = 0; number < count; ++number) {
+      const std::string button = "stage/kelas/" + std::to_string(number) + ".png";
+      VariantMap entry = classes[number].asMap();
+      entry["button"] = button;
+      classes[number] = entry;
+      buttons[button] = flat;
+    }
+    serveBeside(buttons, serveInstead(kCatalogueFile, toPropertyList(classes)));
+  };
+  launch();
+  const size_t shipped = catalogue().size();
+  serveClassesOfTheirOwnButtons(120);
+  openHub();
+  pupil.tap("Update");
+  pupil.waitForNetwork(1.5s);
+  EXPECT_EQ(pupil.message(), "Perhatian!: Gagal Mengupdate Soal");
+  backAndWait();
+  EXPECT_EQ(catalogue().size(), shipped);
+
+  // As many as a real catalogue has, and more, pass.
+  serveClassesOfTheirOwnButtons(20);
+  openHub();
+  pupil.tap("Update");
+  pupil.waitForNetwork(1.5s);
+  EXPECT_EQ(pupil.message(), "Update Berhasil: Data soal telah diupdate!");
+  EXPECT_EQ(catalogue().size(), 20);
+}
+
+TEST_F(DataUpdate, TheAppsEndStopsTheCheckAndLeavesTheUpdateForAnotherTime) {
+  const std::string questionFile = "soal/bersama/soal.plist";
+  launch();
+  serveBeside(
+      {{questionFile, toPropertyList(sampleQuestions(20))}},
+      serveInstead(kCatalogueFile, classesOfOneFile(served(kCatalogueFile), 300, questionFile)));
+  server.fail(questionFile, Fault::kStall);
+  openHub();
+  pupil.tap("Update");
+  pupil.waitUntil([&] { return server.requestsFor(questionFile) > 0; }, "the download");
+
+  // The worker waits until the app has begun to end, so that the check comes after it.
+  std::promise<void> appEnds;
+  runtime().tasks().run(
+      Owner::process(), [ends = appEnds.get_future().share()] { ends.wait(); }, [] {});
+  pupil.waitsForTasks = false;
+  server.heal();
+  pupil.waitUntil([&] { return !runtime().http().busy(); }, "the files");
+  pupil.wait(0.5s);
+  std::thread watch([running = runtime().running(), &appEnds] {
+    while (running.alive()) std::this_thread::sleep_for(1ms);
+    appEnds.set_value();
+  });
+  device.stop();
+  watch.join();
+  pupil.waitsForTasks = true;
+
+  EXPECT_EQ(localManifest(), std::nullopt);
+  EXPECT_FALSE(std::filesystem::exists(device.writablePath() / kCatalogueFile));
+  launch();
   openHub();
   EXPECT_TRUE(pupil.canTap("Update"));
 }
