@@ -1,5 +1,7 @@
 #include "platform/net/staging_area.h"
 
+#include <atomic>
+
 #include "platform/storage/file_switch.h"
 #include "platform/storage/files.h"
 
@@ -38,23 +40,29 @@ class StagingArea::Directory {
     } while (fs::exists(path_, error) || fs::exists(sealedPath(), error));
   }
 
-  /// Unless a switch that is still pending names the area: then it is that switch's, and the
-  /// launch or the next switch finishes it.
+  /// Unless a switch may still name the area: then it is that switch's, and the launch or the next
+  /// switch finishes it. The last owner may go after the settings have (an update that the app's
+  /// end cut short), so what the switch left is told here on the main thread, not looked up.
   ~Directory() {
-    if (switchedWith_ && writable_ / FileSwitches::pendingArea(*switchedWith_) == path_) return;
+    if (heldBySwitch_) return;
     std::error_code ignored;  // The next launch tries again.
     fs::remove_all(path_, ignored);
   }
 
   const fs::path& path() const { return path_; }
-  void switchesWith(const SettingsStore& settings) { switchedWith_ = &settings; }
+  /// From the start of a switch until its end is known, the area is the switch's.
+  void switchBegins() { heldBySwitch_ = true; }
+  void switchEnded(const SettingsStore& settings) {
+    heldBySwitch_ = writable_ / FileSwitches::pendingArea(settings) == path_;
+  }
 
  private:
   fs::path sealedPath() const { return path_.string() + kSealed; }
 
   fs::path writable_;
   fs::path path_;
-  const SettingsStore* switchedWith_ = nullptr;
+  /// Told on the main thread; the last owner may be on a worker.
+  std::atomic<bool> heldBySwitch_ = false;
 };
 
 void StagingArea::recover(Files& files, SettingsStore& settings) {
@@ -94,11 +102,15 @@ std::shared_ptr<const Files> StagingArea::afterSwitch() const {
 
 void StagingArea::switchOver(SettingsStore& settings, FileSwitches::Decision decide,
                              std::function<void(SwitchResult result)> onDone) {
-  directory_->switchesWith(settings);
+  directory_->switchBegins();
   // The area lives as long as the switch does, whatever becomes of this object meanwhile.
   FileSwitches::make(
       files_, tasks_, settings, directory_->path(),
-      [directory = directory_, decide = std::move(decide)] { return decide(); }, std::move(onDone));
+      [directory = directory_, decide = std::move(decide)] { return decide(); },
+      [directory = directory_, &settings, onDone = std::move(onDone)](SwitchResult result) {
+        directory->switchEnded(settings);
+        onDone(result);
+      });
 }
 
 }  // namespace lumora
