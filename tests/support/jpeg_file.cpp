@@ -100,7 +100,7 @@ std::string refinedNoiseJpeg(int side) {
   constexpr int kTopBit = 9;
   scans.push_back({1, {0}, 0, 0, 0, kTopBit});
   for (int bit = kTopBit; bit > 0; --bit) scans.push_back({1, {0}, 0, 0, bit, bit - 1});
-  for (const auto [first, last] : {std::pair{1, 5}, std::pair{6, 63}}) {
+  for (const auto& [first, last] : {std::pair{1, 5}, std::pair{6, 63}}) {
     scans.push_back({1, {0}, first, last, 0, kTopBit});
     for (int bit = kTopBit; bit > 0; --bit) scans.push_back({1, {0}, first, last, bit, bit - 1});
   }
