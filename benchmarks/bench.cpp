@@ -1,11 +1,9 @@
 #include "bench.h"
 
-#include <malloc.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <map>
 #include <thread>
 
@@ -108,32 +106,6 @@ double longestFrameUntil(Device& device, const std::function<bool()>& done) {
     std::this_thread::sleep_until(next);
   }
   return longest;
-}
-
-double residentMegabytes() {
-  malloc_trim(0);
-  return residentMegabytesAsHeld();
-}
-
-double residentMegabytesAsHeld() {
-  double total = 0;
-  double resident = 0;
-  std::ifstream("/proc/self/statm") >> total >> resident;
-  return resident * getpagesize() / (1 << 20);
-}
-
-double resetPeakMegabytes() {
-  const double now = residentMegabytes();
-  std::ofstream("/proc/self/clear_refs") << "5";
-  return now;
-}
-
-double peakMegabytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;  // In kB.
-  }
-  return 0;
 }
 
 /// A review of `count` shipped questions, pictures included, of which every third went wrong.

@@ -6,6 +6,7 @@
 
 #include "driver/pupil.h"
 #include "driver/sample_data.h"
+#include "support/memory_use.h"
 
 namespace lumora::bench {
 
@@ -41,14 +42,10 @@ void reportFrameBudget(const std::string& what, const std::vector<double>& times
 /// Turns frames at their real pace until `done`, and gives the longest in wall-clock milliseconds.
 double longestFrameUntil(Device& device, const std::function<bool()>& done);
 
-/// What is resident once the C library has given back what it holds and does not use.
-double residentMegabytes();
-/// What is resident as the app leaves it.
-double residentMegabytesAsHeld();
-/// Starts the count of the most memory resident at once anew, from what is resident now.
-double resetPeakMegabytes();
-/// The most memory resident at once since the count began.
-double peakMegabytes();
+using test::peakMegabytes;
+using test::resetPeakMegabytes;
+using test::residentMegabytes;
+using test::residentMegabytesAsHeld;
 
 /// A review of `count` shipped questions, pictures included, of which every third went wrong.
 SceneFactory reviewOf(int count);

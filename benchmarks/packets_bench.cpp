@@ -1,4 +1,5 @@
 #include <fstream>
+#include <limits>
 #include <numeric>
 
 #include "bench.h"
@@ -23,11 +24,14 @@
 #include "platform/storage/files.h"
 #include "practice/resource_manager.h"
 #include "support/jpeg_file.h"
+#include "support/png_file.h"
 #include "support/recorded_packet.h"
 #include "tryout/hasil_xml.h"
 
 namespace lumora::bench {
 namespace {
+
+constexpr Seconds kFrameTime = Seconds(1) / 60;
 
 using test::SampleStore;
 
@@ -270,12 +274,7 @@ const Benchmark distinctIcons("store of 1,000 distinct icons", [] {
 
 /// A picture of `side` x `side` px in soft bands, as a PNG small enough to come into memory.
 std::string bandedPng(int side) {
-  Image banded(side, side);
-  for (int y = 0; y < side; ++y) {
-    const Pixel band{static_cast<std::uint8_t>(y * 255 / side), 60, 40, 255};
-    std::fill_n(&banded.at(0, y), side, band);
-  }
-  return encodePng(banded);
+  return test::bandedPng(side, side);
 }
 
 /// A photo-like picture of `side` x `side` px, as a camera's JPEG, or as one made for the web.
@@ -318,7 +317,7 @@ double peakOfOneIcon(const std::string& picture, Icon expected = Icon::shown) {
     pupil.waitUntil(shown, "the icon");
   } else {
     pupil.waitUntil([&] { return !runtime().http().busy(); }, "the icon's answer");
-    runtime().pictureTasks().waitUntilIdle();
+    runtime().decodings().waitUntilIdle();
     if (shown()) throw std::runtime_error("a picture that should be refused was shown");
   }
   return peakMegabytes() - before;
@@ -400,6 +399,96 @@ const Benchmark oneHugeIcon("one huge icon", [] {
       "a store card's progressive JPEG of 4096 x 4096 px, refused, peak memory above the one "
       "before",
       peakOfOneIcon(photoJpeg(4096, true), Icon::refused), 24, "MB");
+});
+
+/// A PNG of 2 MB whose notes inflate to 2 GB, before the pixels of `png`.
+std::string notedPng(const std::string& png) {
+  return test::withNotes(png, 292, 7U << 20U);
+}
+
+const Benchmark notedIcon("an icon of 2 GB of notes", [] {
+  const std::string honest = bandedPng(512);
+  report("a store card's PNG of 2 MB with 2 GB of notes, peak memory above an honest one's",
+         peakOfOneIcon(notedPng(honest)) - peakOfOneIcon(honest), 32, "MB");
+
+  Device device;
+  Pupil pupil(device);
+  SampleStore store;
+  store.stock(3, {{0, 1, 2}});
+  store.put(SampleStore::icon(0), notedPng(honest));
+  launch(device, pupil);
+  pupil.waitsForTasks = false;
+  pupil.open(routes::packetStore, 0s);
+  pupil.waitUntil(
+      [&] { return store.requestsFor(SampleStore::icon(0)) > 0 && !runtime().http().busy(); },
+      "the icon");
+  pupil.open(routes::mainMenu, 1.5s);
+  pupil.back();
+  pupil.wait(1s);
+  const double ending = wallTime([&] {
+    pupil.tap("Nanti Saja");
+    if (!runtime().isQuitting()) throw std::runtime_error("not quitting");
+    device.stop();
+  });
+  report("from \"Nanti Saja\", after a store with that icon, to the app's end", ending, 1000, "ms");
+});
+
+/// A photo-like picture of `side` x `side` px with the grain of a camera's, as a progressive
+/// JPEG made for the web, about a third of a byte a pixel.
+std::string grainyPhotoJpeg(int side) {
+  return test::jpegFile(side, side, test::JpegInks::colour, true, [&](int y, unsigned char* row) {
+    for (int x = 0; x < side; ++x) {
+      unsigned grain = (x * 2654435761U) ^ (y * 40503U);
+      grain ^= grain >> 13U;
+      grain *= 2246822519U;
+      grain ^= grain >> 16U;
+      const int base[] = {x * 255 / side, y * 255 / side, (x ^ y) & 0xFF};
+      for (int channel = 0; channel < 3; ++channel) {
+        row[x * 3 + channel] = static_cast<unsigned char>(
+            base[channel] / 2 + 64 + static_cast<int>((grain >> (channel * 8U)) & 15U));
+      }
+    }
+  });
+}
+
+/// The least of a few decodings' times at a store card's size, in milliseconds of the thread.
+double decodingTime(const std::string& bytes) {
+  double least = std::numeric_limits<double>::max();
+  for (int run = 0; run < 3; ++run) {
+    least = std::min(least, threadTime([&] { decodeImage(bytes, {135, 190}); }));
+  }
+  return least;
+}
+
+const Benchmark costliestJpegs("costliest JPEGs", [] {
+  constexpr int kSide = 2560;
+  const double honest = decodingTime(grainyPhotoJpeg(kSide));
+  report("decoding noise of 2560 x 2560 px refined bit by bit, against an honest progressive photo",
+         decodingTime(test::refinedNoiseJpeg(kSide)) / honest, 3, "times");
+  report("decoding noise of 2560 x 2560 px in arithmetic coding, against the same photo",
+         decodingTime(test::arithmeticNoiseJpeg(kSide)) / honest, 3, "times");
+
+  // While the costliest of 4096 x 4096 px decodes, a small picture beside it comes.
+  Device device;
+  Pupil pupil(device);
+  launch(device, pupil);
+  pupil.waitsForTasks = false;
+  const std::string slow = test::arithmeticNoiseJpeg(4096);
+  const std::string small = bandedPng(64);
+  runtime().director().replaceScene([&] {
+    auto scene = std::make_unique<Scene>();
+    scene->add<OutsidePicture>({.at = Vec2{200, 300}}, PictureFromOutside::held(slow, {4096, 4096}),
+                               "slow", "", Size{400, 400});
+    return scene;
+  });
+  device.frame(kFrameTime);
+  Scene& scene = *runtime().director().scene();
+  const double arrival = wallTime([&] {
+    const auto* other = scene.add<OutsidePicture>(
+        {.at = Vec2{500, 300}}, PictureFromOutside::held(small, {64, 64}), "small", "");
+    while (!other->hasPixels()) device.frame(kFrameTime);
+  });
+  report("a picture beside one that takes longest to decode, drawn after", arrival, 500, "ms");
 });
 
 const Benchmark reviewOfNoPicture("review naming a file that is no picture", [] {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "bench.h"
@@ -5,9 +6,11 @@
 #include "frame/addresses.h"
 #include "frame/catalogue.h"
 #include "frame/keys.h"
+#include "frame/look.h"
 #include "frame/routes.h"
 #include "frame/screen.h"
 #include "platform/core/task_pool.h"
+#include "platform/gfx/image.h"
 #include "platform/net/http_client.h"
 #include "platform/net/sha256.h"
 #include "platform/scene/director.h"
@@ -17,6 +20,7 @@
 #include "practice/questions.h"
 #include "practice/stage.h"
 #include "support/jpeg_file.h"
+#include "support/png_file.h"
 #include "support/temporary_directory.h"
 
 namespace lumora::bench {
@@ -122,21 +126,35 @@ const Benchmark memory("practice memory", [] {
   report("after 1,000 questions, above that after 100", memoryAfter(1000) - early, 2, "MB");
 });
 
-/// The served question data, whose catalogue's pictures, if `huge`, are each 4096 x 4096 px.
-std::pair<std::string, std::string> servedData(bool huge) {
+/// The served manifest, with `picture` in place of each of `names`.
+std::string manifestWith(const std::vector<std::string>& names, const std::string& picture) {
   std::string manifest = readFile(test::servedDirectory() / "assets/project.manifest").value();
-  if (!huge) return {manifest, {}};
-  const std::string picture =
-      test::jpegFile(4096, 4096, test::JpegInks::colour, false, [](int y, unsigned char* row) {
-        for (int x = 0; x < 4096 * 3; ++x) row[x] = static_cast<unsigned char>((x / 3 + y) / 32);
-      });
   const std::string assets = R"("assets": {)";
-  for (const std::string& name : cataloguePictures(test::servedDirectory() / "assets")) {
+  for (const std::string& name : names) {
     manifest.insert(manifest.find(assets) + assets.size(),
                     "\"" + name + R"(": {"sha256": ")" + Sha256::of(picture) + R"(", "size": )" +
                         std::to_string(picture.size()) + "},");
   }
-  return {manifest, picture};
+  return manifest;
+}
+
+/// The served question data, whose catalogue's pictures, if `huge`, are each 4096 x 4096 px.
+std::pair<std::string, std::string> servedData(bool huge) {
+  if (!huge) return {manifestWith({}, ""), {}};
+  const std::string picture =
+      test::jpegFile(4096, 4096, test::JpegInks::colour, false, [](int y, unsigned char* row) {
+        for (int x = 0; x < 4096 * 3; ++x) row[x] = static_cast<unsigned char>((x / 3 + y) / 32);
+      });
+  return {manifestWith(cataloguePictures(test::servedDirectory() / "assets"), picture), picture};
+}
+
+/// Opens the hub, takes the update that it offers and waits until it is told.
+void updateFromTheHub(Pupil& pupil) {
+  pupil.open(routes::classHub, 0s);
+  pupil.waitUntil([&] { return pupil.canTap("Update"); }, "the offer");
+  pupil.wait(1s);
+  pupil.tap("Update");
+  pupil.waitUntil([&] { return !pupil.message().empty(); }, "the update");
 }
 
 struct NextLaunch {
@@ -162,13 +180,7 @@ NextLaunch afterUpdate(bool huge, bool installed) {
     }
     addresses().assetServer = server.url();
     launch(device, pupil);
-    if (!installed) {
-      pupil.open(routes::classHub, 0s);
-      pupil.waitUntil([&] { return pupil.canTap("Update"); }, "the offer");
-      pupil.wait(1s);
-      pupil.tap("Update");
-      pupil.waitUntil([&] { return !pupil.message().empty(); }, "the update");
-    }
+    if (!installed) updateFromTheHub(pupil);
     addresses().assetServer = "http://127.0.0.1:9/";  // Nothing more to offer.
     device.stop();
 
@@ -191,6 +203,70 @@ NextLaunch afterUpdate(bool huge, bool installed) {
   const double longest = measuredApart([&] { return measure().second; });
   return {peak, longest};
 }
+
+struct HubWithButtons {
+  double peak = 0;
+  double ending = 0;
+};
+
+/// After an update that brings `picture` as every class's button: the peak memory as the hub opens
+/// twice, above the main menu's, and from the request to quit, as the hub leaves, to the app's end.
+HubWithButtons hubWithButtons(const std::string& picture) {
+  Device device;
+  Pupil pupil(device);
+  std::vector<std::string> buttons;
+  for (const ClassEntry& entry : readCatalogue(
+           Files(test::servedDirectory() / "assets", {test::servedDirectory() / "assets"}))) {
+    for (const std::string& button : {entry.button, entry.buttonOn, entry.buttonOff}) {
+      if (std::ranges::find(buttons, button) == buttons.end()) buttons.push_back(button);
+    }
+  }
+  test::TestServer server(test::servedDirectory() / "assets");
+  for (const std::string& name : buttons) server.put(name, picture);
+  server.put("project.manifest", manifestWith(buttons, picture));
+  addresses().assetServer = server.url();
+  launch(device, pupil);
+  updateFromTheHub(pupil);
+  addresses().assetServer = "http://127.0.0.1:9/";  // Nothing more to offer.
+  device.stop();
+
+  HubWithButtons measured;
+  launch(device, pupil);
+  const double before = resetPeakMegabytes();
+  for (int opening = 0; opening < 2; ++opening) {
+    pupil.open(routes::classHub, 0s);
+    longestFrameUntil(device, [&] {
+      device.draw();
+      return !runtime().director().isChanging();
+    });
+    pupil.wait(1s);
+  }
+  measured.peak = peakMegabytes() - before;
+
+  pupil.waitsForTasks = false;
+  pupil.open(routes::classHub, 0s);
+  pupil.wait(0.2s);
+  pupil.open(routes::mainMenu, 1.5s);
+  pupil.back();
+  pupil.wait(1s);
+  measured.ending = wallTime([&] {
+    pupil.tap("Nanti Saja");
+    if (!runtime().isQuitting()) throw std::runtime_error("not quitting");
+    device.stop();
+  });
+  return measured;
+}
+
+const Benchmark notedClassButtons("class buttons of 2 GB of notes", [] {
+  const std::string honest = test::bandedPng(static_cast<int>(kClassPicturePlace.width),
+                                             static_cast<int>(kClassPicturePlace.height));
+  const double honestPeak = measuredApart([&] { return hubWithButtons(honest).peak; });
+  const std::string noted = test::withNotes(honest, 292, 7U << 20U);
+  report("class buttons of 2 MB with 2 GB of notes, the hub's peak memory above honest ones'",
+         measuredApart([&] { return hubWithButtons(noted).peak; }) - honestPeak, 32, "MB");
+  report("from \"Nanti Saja\", as the hub with them leaves, to the app's end",
+         measuredApart([&] { return hubWithButtons(noted).ending; }), 1000, "ms");
+});
 
 const Benchmark hugeCataloguePictures("question data of huge pictures", [] {
   const NextLaunch shipped = afterUpdate(false, false);

@@ -54,7 +54,7 @@ constexpr float offsetInRow(int index, int count, float step) {
 bool canLoadPicture(const std::string& picture);
 
 /// A picture that a data file names, or the stand-in, as a child of `parent`. One that was
-/// downloaded is decoded on the pictures' worker at the size that it is drawn at, whatever size its
+/// downloaded is decoded by the decoding workers at the size that it is drawn at, whatever size its
 /// file claims, and is never decoded whole; either is placed and scaled as if it had all the
 /// pixels that its file claims, except that a downloaded one larger than `place` is fitted into it.
 Sprite* addPicture(Node& parent, const Placement& placement, const std::string& picture,

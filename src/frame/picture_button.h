@@ -5,7 +5,7 @@
 namespace lumora {
 
 /// A button whose pictures a data file names. Each is a child of the button, added as
-/// `addPicture` adds it, so one that came from a server is decoded on the pictures' worker at the
+/// `addPicture` adds it, so one that came from a server is decoded by the decoding workers at the
 /// size it is drawn at, and one larger than `place` is fitted into it. The button takes the size of
 /// its normal picture.
 class PictureButton : public Button {

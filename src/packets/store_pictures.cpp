@@ -113,7 +113,7 @@ void StorePictures::onIconDownloaded(const std::string& path, std::string bytes,
     if (!still) *unwanted = true;
     return still;
   };
-  runtime().pictureTasks().run(
+  runtime().decodings().run(
       lifetime_.owner(),
       [kept, keptBytes, bytes = std::move(bytes), largest, wanted = std::move(wanted)]() mutable {
         if (!wanted()) return;

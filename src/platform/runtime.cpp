@@ -72,6 +72,7 @@ struct Runtime::Services {
   HttpClient http{mainQueue};
   TaskPool tasks{mainQueue};
   TaskPool pictureTasks{mainQueue};
+  TaskPool decodings{mainQueue, 2};
   std::unique_ptr<Director> director = std::make_unique<Director>();
 };
 
@@ -97,6 +98,7 @@ Runtime::~Runtime() {
   services_->director.reset();
   tasks().waitUntilIdle();
   pictureTasks().waitUntilIdle();
+  decodings().waitUntilIdle();
   current = nullptr;
 }
 
@@ -119,6 +121,7 @@ Scheduler& Runtime::scheduler() { return services_->scheduler; }
 SettingsStore& Runtime::settings() { return services_->settings; }
 TaskPool& Runtime::tasks() { return services_->tasks; }
 TaskPool& Runtime::pictureTasks() { return services_->pictureTasks; }
+TaskPool& Runtime::decodings() { return services_->decodings; }
 TextureCache& Runtime::textures() { return services_->textures; }
 View& Runtime::view() { return services_->view; }
 // clang-format on

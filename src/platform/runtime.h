@@ -58,9 +58,13 @@ class Runtime {
   Scheduler& scheduler();
   SettingsStore& settings();
   TaskPool& tasks();
-  /// A worker of its own for decoding pictures, so that no work that the pupil waits for waits
-  /// behind them, and only one large picture is decoded at a time.
+  /// A worker of its own for the pictures that ship with the app and the headers of downloaded
+  /// ones, so that no work that the pupil waits for waits behind them.
   TaskPool& pictureTasks();
+  /// Workers of their own for decoding pictures from outside, two side by side, so that one slow
+  /// picture, however slow its bounds let it be, holds none of the others back, and at most two
+  /// large pictures are decoded at a time.
+  TaskPool& decodings();
   TextureCache& textures();
   View& view();
 

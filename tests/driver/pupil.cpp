@@ -54,6 +54,7 @@ void Pupil::frame() {
   if (waitsForTasks) {
     runtime().tasks().waitUntilIdle();
     runtime().pictureTasks().waitUntilIdle();
+    runtime().decodings().waitUntilIdle();
   }
   if (runtime().http().busy()) std::this_thread::sleep_for(1ms);
 }

@@ -48,6 +48,14 @@ std::string written(int width, int height, JpegInks inks,
   return bytes;
 }
 
+/// Bytes that look like nothing, the same at every call.
+void fillWithNoise(unsigned state, unsigned char* row, std::size_t count) {
+  for (std::size_t at = 0; at < count; ++at) {
+    state = state * 1664525U + 1013904223U;
+    row[at] = static_cast<unsigned char>(state >> 24U);
+  }
+}
+
 }  // namespace
 
 std::string jpegFile(int width, int height, JpegInks inks, bool progressive,
@@ -83,6 +91,37 @@ std::string slowJpeg(int side, int extraScans) {
   slow.reserve(end + (end - lastScan) * extraScans + 2);
   for (int scan = 0; scan < extraScans; ++scan) slow.append(honest, lastScan, end - lastScan);
   return slow + honest.substr(end);
+}
+
+std::string refinedNoiseJpeg(int side) {
+  // The DC coefficient, then two bands of the others, each sent from its top bit to its lowest,
+  // one bit a scan.
+  std::vector<jpeg_scan_info> scans;
+  constexpr int kTopBit = 9;
+  scans.push_back({1, {0}, 0, 0, 0, kTopBit});
+  for (int bit = kTopBit; bit > 0; --bit) scans.push_back({1, {0}, 0, 0, bit, bit - 1});
+  for (const auto& [first, last] : {std::pair{1, 5}, std::pair{6, 63}}) {
+    scans.push_back({1, {0}, first, last, 0, kTopBit});
+    for (int bit = kTopBit; bit > 0; --bit) scans.push_back({1, {0}, first, last, bit, bit - 1});
+  }
+  return written(
+      side, side, JpegInks::grey,
+      [&](jpeg_compress_struct& info) {
+        jpeg_set_quality(&info, 100, TRUE);
+        info.scan_info = scans.data();
+        info.num_scans = static_cast<int>(scans.size());
+      },
+      [&](int y, unsigned char* row) { fillWithNoise(y, row, side); });
+}
+
+std::string arithmeticNoiseJpeg(int side) {
+  return written(
+      side, side, JpegInks::colour,
+      [](jpeg_compress_struct& info) {
+        jpeg_set_quality(&info, 100, TRUE);
+        info.arith_code = TRUE;
+      },
+      [&](int y, unsigned char* row) { fillWithNoise(y, row, side * 3U); });
 }
 
 }  // namespace lumora::test

@@ -23,4 +23,10 @@ std::string jpegFileInSeparateScans(int width, int height,
 /// to decode as any scan over the whole picture.
 std::string slowJpeg(int side, int extraScans);
 
+/// The costliest JPEGs to decode for their pixels, both of noise at quality 100: a progressive
+/// grey one whose coefficients come a bit at a time, in 39 refinement scans, and a colour one of a
+/// single scan in arithmetic coding.
+std::string refinedNoiseJpeg(int side);
+std::string arithmeticNoiseJpeg(int side);
+
 }  // namespace lumora::test

@@ -2,7 +2,9 @@
 
 namespace lumora {
 
-TaskPool::TaskPool(MainQueue& mainQueue) : mainQueue_(mainQueue), worker_([this] { work(); }) {}
+TaskPool::TaskPool(MainQueue& mainQueue, int workers) : mainQueue_(mainQueue) {
+  for (int count = 0; count < workers; ++count) workers_.emplace_back([this] { work(); });
+}
 
 TaskPool::~TaskPool() {
   {
@@ -10,7 +12,7 @@ TaskPool::~TaskPool() {
     closing_ = true;
   }
   changed_.notify_all();
-  worker_.join();
+  for (std::thread& worker : workers_) worker.join();
 }
 
 void TaskPool::run(Owner owner, std::function<void()> task, std::function<void()> completion) {
@@ -29,7 +31,7 @@ void TaskPool::run(Owner owner, std::function<void()> task, std::function<void()
 
 void TaskPool::waitUntilIdle() {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return tasks_.empty(); });
+  changed_.wait(lock, [this] { return tasks_.empty() && running_ == 0; });
 }
 
 void TaskPool::work() {
@@ -39,11 +41,13 @@ void TaskPool::work() {
     if (tasks_.empty()) return;
 
     auto task = std::move(tasks_.front());
+    tasks_.pop_front();
+    ++running_;
     lock.unlock();
     task();
     task = nullptr;
     lock.lock();
-    tasks_.pop_front();
+    --running_;
     changed_.notify_all();
   }
 }

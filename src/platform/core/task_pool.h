@@ -5,15 +5,18 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/core/main_queue.h"
 
 namespace lumora {
 
-/// Runs tasks one after another on a single worker, so two tasks never race for the same data.
+/// Runs tasks in the order given. With one worker, as by default, they run one after another, so
+/// two tasks never race for the same data; with more, that many run side by side, which suits
+/// tasks that share nothing, so that one long task holds none of the others back.
 class TaskPool {
  public:
-  explicit TaskPool(MainQueue& mainQueue);
+  explicit TaskPool(MainQueue& mainQueue, int workers = 1);
   /// Lets the queued tasks finish: they may be storing something that the pupil asked for.
   ~TaskPool();
 
@@ -29,9 +32,10 @@ class TaskPool {
   MainQueue& mainQueue_;
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::deque<std::function<void()>> tasks_;  // The front one stays here while it runs.
+  std::deque<std::function<void()>> tasks_;
+  int running_ = 0;
   bool closing_ = false;
-  std::thread worker_;
+  std::vector<std::thread> workers_;
 };
 
 }  // namespace lumora

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -18,8 +19,37 @@ namespace lumora::decoding {
 constexpr std::uint32_t kLongestSide = 4096;
 /// How much of a source is read at once.
 constexpr std::size_t kReadBytes = 64U << 10U;
+/// The most bytes that any picture is read through, notes and tables included: an accepted
+/// picture at 16 bits a channel, stored without compression, is about 130 MB, and a camera's notes
+/// and a JPEG's tables a few more. What goes past it is no picture to be shown.
+constexpr std::uint64_t kMostBytesOfAPicture =
+    std::uint64_t{kLongestSide} * kLongestSide * 8 * 65 / 64 + (16U << 20U);
 
 bool plausible(std::uint32_t width, std::uint32_t height);
+
+/// The source that every decoder reads through. Before each read it asks whether the picture is
+/// still wanted, and it reads nothing once the bytes passed reach `mostBytes`: either ends the
+/// decoding as a file cut short would, wherever in the file the decoder is, notes, tables or
+/// pixels.
+class WatchedSource : public ByteSource {
+ public:
+  WatchedSource(ByteSource& source, const StillWanted& wanted, std::uint64_t mostBytes)
+      : source_(source), wanted_(wanted), mostBytes_(mostBytes) {}
+  std::size_t read(char* into, std::size_t size) override;
+  bool skip(std::size_t count) override;
+
+  /// The bytes read and passed over so far.
+  std::uint64_t passed() const { return passed_; }
+
+ private:
+  /// How many of `size` more bytes may be passed: none once the picture is unwanted.
+  std::size_t allowed(std::size_t size);
+
+  ByteSource& source_;
+  const StillWanted& wanted_;
+  std::uint64_t mostBytes_;
+  std::uint64_t passed_ = 0;
+};
 
 /// Exactly `size` bytes, or false.
 bool readWhole(ByteSource& source, unsigned char* into, std::size_t size);
@@ -58,6 +88,7 @@ class Folding {
   Image take();
 
  private:
+  /// One pixel of the smaller picture may cover the whole of the larger, every channel at 255.
   struct Sum {
     std::uint32_t red = 0, green = 0, blue = 0, alpha = 0;
 
@@ -68,6 +99,10 @@ class Folding {
       alpha += pixel.alpha;
     }
   };
+
+  static_assert(std::uint64_t{kLongestSide} * kLongestSide * 255 <=
+                    std::numeric_limits<std::uint32_t>::max(),
+                "the sums of a pixel that covers a whole picture of the longest sides overflow");
 
   Sum* sumsOf(int row);
   int rowOf(int y) const;

@@ -87,15 +87,18 @@ std::optional<std::pair<int, int>> claimedSize(std::string_view bytes);
 /// Decodes a shipped PNG or JPEG whole. A picture that claims an absurd size is refused before any
 /// memory is set aside for it.
 std::optional<Image> decodeImage(std::string_view bytes);
-/// Asked at each scan and row of a decoding, on the thread that decodes: false once nobody wants
-/// the picture any more, which ends the decoding with nothing.
+/// Asked before each read of a picture's bytes and at each scan and row of its decoding, on the
+/// thread that decodes: false once nobody wants the picture any more, which ends the decoding with
+/// nothing.
 using StillWanted = std::function<bool()>;
 
 /// Decodes a PNG or JPEG from anywhere straight to what it is shown at, as its bytes are read: a
 /// JPEG is scaled while it is decoded, and each row of a PNG is folded into the smaller picture,
-/// so the picture at its own size never exists in memory. The work is bounded too: a JPEG whose
-/// scans would take longer than any honest one is refused once they reach the bound, which only
-/// its decoding can find, as the header does not read the scans.
+/// so the picture at its own size never exists in memory, and a PNG's notes are passed over
+/// without being inflated. The work is bounded too: no picture is read past the most bytes that
+/// any accepted one needs, and a JPEG whose decoding would cost more than three times an honest
+/// photo of its size is refused once it reaches that bound, which only its decoding can find, as
+/// the header does not read the scans.
 std::optional<Image> decodeImage(ByteSource& source, ShownSize shown,
                                  const StillWanted& wanted = {});
 std::optional<Image> decodeImage(std::string_view bytes, ShownSize shown,

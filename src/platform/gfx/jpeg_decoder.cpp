@@ -30,11 +30,20 @@ constexpr long kJpegWorkingBytes = 24L << 20;
 /// subsampled.
 constexpr std::uint64_t kMostCoefficientBytes = 20U << 20U;
 constexpr std::uint64_t kBytesOfABlock = 64 * 2;
-/// Each scan passes over every block of the components it holds, however few bytes it is. An
-/// honest progressive file has about ten scans, a few of which hold all components, so this is
-/// several times what one of the largest accepted takes, a few tenths of a second; and each of
-/// the scans, however small its picture, costs something of its own.
-constexpr std::uint64_t kMostBlocksDecoded = 32 * kMostCoefficientBytes / kBytesOfABlock;
+/// What decoding a JPEG costs, counted as it goes, in about nanoseconds of one core: each pass of
+/// a scan over a block, however few bytes it holds, and each byte of the scans by how it is coded.
+/// A byte that refines a progressive picture costs five times one of a sequential scan, and one
+/// of arithmetic coding about sixteen times, as libjpeg-turbo decodes them.
+constexpr std::uint64_t kCostOfABlock = 20;
+constexpr std::uint64_t kCostOfASequentialByte = 6;
+constexpr std::uint64_t kCostOfAProgressiveByte = 30;
+constexpr std::uint64_t kCostOfAnArithmeticByte = 100;
+/// An honest progressive photo costs about 10 a pixel: about four passes over its blocks and a
+/// third of a byte a pixel. A JPEG may cost three times that, or a few milliseconds if it is
+/// small, and is refused once it passes it; a sequential one of noise at the highest quality is
+/// still taken.
+constexpr std::uint64_t kMostCostOfAPixel = 26;
+constexpr std::uint64_t kLeastCostBound = 8'000'000;
 constexpr unsigned kMostScans = 256;
 /// A JPEG's segments before its first scan are rarely more than a few: the tables, and notes such
 /// as a camera's, of 64 KB at most each.
@@ -113,23 +122,39 @@ bool taken(const JpegFrame& frame,
   return inFirstScan && *inFirstScan >= frame.components.size();
 }
 
-/// The work that the scans read so far have cost, as libjpeg starts each.
+/// The work that the scans read so far have cost, by what each costs to decode.
 class JpegWork {
  public:
-  /// False once the scan that has just begun would take the work past its bound.
-  bool allows(const jpeg_decompress_struct& info) {
-    if (info.input_scan_number == scans_) return true;
-    scans_ = info.input_scan_number;
-    for (int at = 0; at < info.comps_in_scan; ++at) {
-      const jpeg_component_info& component = *info.cur_comp_info[at];
-      blocks_ += static_cast<std::uint64_t>(component.width_in_blocks) * component.height_in_blocks;
+  /// False once the work up to `bytesRead`, the bytes of the file that libjpeg has taken, would
+  /// pass the bound of the picture's size.
+  bool allows(const jpeg_decompress_struct& info, std::uint64_t bytesRead) {
+    if (info.input_scan_number == 0) {
+      // The tables and notes before the first scan cost next to nothing to read.
+      bytesCounted_ = bytesRead;
+      return true;
     }
-    return static_cast<unsigned>(scans_) <= kMostScans && blocks_ <= kMostBlocksDecoded;
+    const std::uint64_t byteCost = info.arith_code != 0         ? kCostOfAnArithmeticByte
+                                   : info.progressive_mode != 0 ? kCostOfAProgressiveByte
+                                                                : kCostOfASequentialByte;
+    cost_ += (bytesRead - bytesCounted_) * byteCost;
+    bytesCounted_ = bytesRead;
+    if (info.input_scan_number != scans_) {
+      // Each scan is charged its pass over its blocks as it begins.
+      scans_ = info.input_scan_number;
+      for (int at = 0; at < info.comps_in_scan; ++at) {
+        const jpeg_component_info& component = *info.cur_comp_info[at];
+        cost_ += kCostOfABlock * component.width_in_blocks * component.height_in_blocks;
+      }
+    }
+    const std::uint64_t bound = std::max(
+        kLeastCostBound, kMostCostOfAPixel * info.image_width * std::uint64_t{info.image_height});
+    return static_cast<unsigned>(scans_) <= kMostScans && cost_ <= bound;
   }
 
  private:
   int scans_ = 0;
-  std::uint64_t blocks_ = 0;
+  std::uint64_t cost_ = 0;
+  std::uint64_t bytesCounted_ = 0;
 };
 
 // --- The header walk.
@@ -265,6 +290,8 @@ struct JpegFailure {
 struct JpegInput {
   jpeg_source_mgr manager{};
   ByteSource* source = nullptr;
+  /// All the bytes put into the buffer so far.
+  std::uint64_t given = 0;
   std::array<JOCTET, kReadBytes> buffer{};
 };
 
@@ -272,6 +299,7 @@ struct JpegInput {
 struct JpegWatch {
   jpeg_progress_mgr manager{};
   const StillWanted* wanted = nullptr;
+  const JpegInput* input = nullptr;
   JpegWork work;
 };
 
@@ -309,7 +337,10 @@ void warnJpeg(j_common_ptr info, int level) {
 void watchJpeg(j_common_ptr common) {
   auto* info = reinterpret_cast<j_decompress_ptr>(common);
   auto* watch = reinterpret_cast<JpegWatch*>(info->progress);
-  if ((*watch->wanted && !(*watch->wanted)()) || !watch->work.allows(*info)) failJpeg(common);
+  const std::uint64_t bytesRead = watch->input->given - info->src->bytes_in_buffer;
+  if ((*watch->wanted && !(*watch->wanted)()) || !watch->work.allows(*info, bytesRead)) {
+    failJpeg(common);
+  }
 }
 
 void startJpegInput(j_decompress_ptr /*info*/) {}
@@ -322,6 +353,7 @@ boolean fillJpegInput(j_decompress_ptr info) {
   if (got == 0) failJpeg(reinterpret_cast<j_common_ptr>(info));
   input->manager.next_input_byte = input->buffer.data();
   input->manager.bytes_in_buffer = got;
+  input->given += got;
   return TRUE;
 }
 
@@ -390,6 +422,7 @@ bool runJpeg(JpegDecode& decode) {
   decode.input.manager.term_source = endJpegInput;
   info.src = &decode.input.manager;
   decode.watch.manager.progress_monitor = watchJpeg;
+  decode.watch.input = &decode.input;
   info.progress = &decode.watch.manager;
   jpeg_read_header(&info, TRUE);
   if (!takenByRule(info)) return false;

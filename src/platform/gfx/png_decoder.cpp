@@ -14,6 +14,12 @@ namespace {
 
 constexpr std::array<unsigned char, 8> kPngSignature = {0x89, 'P',  'N',  'G',
                                                         '\r', '\n', 0x1A, '\n'};
+/// What libpng may set aside for one chunk other than the pixels' own, whose bound it takes from
+/// the picture's size. The largest that is read is a palette of 768 bytes; the notes, which may
+/// inflate a thousandfold, are passed over unread.
+constexpr png_alloc_size_t kMostChunkBytes = 64U << 10U;
+/// How many chunks beside the pixels libpng may keep; none is kept, as none is read.
+constexpr png_uint_32 kMostKeptChunks = 32;
 
 struct PngDecode {
   ByteSource& source;
@@ -50,6 +56,12 @@ bool runPng(PngDecode& decode) {
 
   png_set_read_fn(png, &decode.source, readPngBytes);
   png_set_user_limits(png, kLongestSide, kLongestSide);
+  png_set_chunk_malloc_max(png, kMostChunkBytes);
+  png_set_chunk_cache_max(png, kMostKeptChunks);
+  // Of the chunks beside the pixels only the palette and the transparency are shown, and libpng
+  // reads those whatever this says. Texts, colour profiles and the rest are passed over as bytes,
+  // never inflated: a few MB of compressed notes would otherwise inflate to gigabytes.
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
   png_read_info(png, info);
   const auto width = png_get_image_width(png, info);
   const auto height = png_get_image_height(png, info);

@@ -33,6 +33,26 @@ bool readWhole(ByteSource& source, unsigned char* into, std::size_t size) {
   return true;
 }
 
+std::size_t WatchedSource::allowed(std::size_t size) {
+  if (wanted_ && !wanted_()) return 0;
+  return static_cast<std::size_t>(std::min<std::uint64_t>(size, mostBytes_ - passed_));
+}
+
+std::size_t WatchedSource::read(char* into, std::size_t size) {
+  const std::size_t allowed = this->allowed(size);
+  if (allowed == 0) return 0;
+  const std::size_t got = source_.read(into, allowed);
+  passed_ += got;
+  return got;
+}
+
+bool WatchedSource::skip(std::size_t count) {
+  if (count == 0) return true;
+  if (allowed(count) < count) return false;
+  passed_ += count;
+  return source_.skip(count);
+}
+
 Pixel premultiplied(Pixel straight) {
   if (straight.alpha == 255) return straight;
   const auto scale = [&](std::uint8_t channel) {
@@ -197,8 +217,9 @@ std::optional<std::pair<int, int>> claimedSize(std::string_view bytes) {
 }
 
 std::optional<Image> decodeImage(ByteSource& source, ShownSize shown, const StillWanted& wanted) {
+  WatchedSource watched(source, wanted, kMostBytesOfAPicture);
   return byKind(
-      source, [&](ByteSource& whole) { return decodePng(whole, shown, wanted); },
+      watched, [&](ByteSource& whole) { return decodePng(whole, shown, wanted); },
       [&](ByteSource& whole) { return decodeJpeg(whole, shown, wanted); });
 }
 

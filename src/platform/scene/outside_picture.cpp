@@ -149,7 +149,7 @@ void OutsidePicture::decode(ShownSize shown) {
   StillWanted wanted = [wanted = stillWanted_, owner = owner()] {
     return *wanted && owner.alive();
   };
-  runtime().pictureTasks().run(
+  runtime().decodings().run(
       owner(),
       [image, bytes = picture_.bytes, shown, wanted = std::move(wanted)] {
         if (!wanted()) return;

@@ -37,12 +37,12 @@ struct PictureFromOutside {
 };
 
 /// A picture from outside, which may claim far more pixels than it is ever shown with. Its pixels
-/// are decoded on the pictures' worker once it is drawn, at the size it is drawn at, and again
+/// are decoded by the decoding workers once it is drawn, at the size it is drawn at, and again
 /// whenever it is drawn larger; until they have come it shows nothing. A screen away from the view
 /// it lets them go, and takes them again when it comes back, and a decoding that no screen wants
-/// any more, as that of a screen that leaves, ends at its next scan or row. A picture that does not
-/// decode is remembered as such, by every node that shows the same bytes, and `standIn`, a picture
-/// that ships with the app, is fitted into its place; or nothing, if it is empty.
+/// any more, as that of a screen that leaves, ends at its next read, scan or row. A picture that
+/// does not decode is remembered as such, by every node that shows the same bytes, and `standIn`,
+/// a picture that ships with the app, is fitted into its place; or nothing, if it is empty.
 class OutsidePicture : public Sprite {
  public:
   /// A picture of the writable directory, if its header claims a size that decoding would accept.

@@ -11,7 +11,9 @@
 #include "platform/scene/outside_picture.h"
 #include "play/packets/packets_test.h"
 #include "support/jpeg_file.h"
+#include "support/memory_use.h"
 #include "support/network_fixture.h"
+#include "support/png_file.h"
 
 namespace lumora::test {
 namespace {
@@ -70,6 +72,14 @@ class Store : public PacketsTest {
       }
     }
     return false;
+  }
+
+  /// Whether any card shows the pixels of its icon.
+  bool anIconHasPixels() const {
+    return std::ranges::any_of(pupil.findAll("icon"), [](const Node* icon) {
+      const auto* picture = dynamic_cast<const OutsidePicture*>(icon);
+      return picture != nullptr && picture->hasPixels();
+    });
   }
 };
 
@@ -521,10 +531,22 @@ TEST_F(Store, IconsOutOfViewAreHeldWithinABudgetAndFetchedAgainWhenTheyComeBack)
   EXPECT_EQ(store.requestsFor(SampleStore::icon(0)), requests + 1);
 }
 
+TEST_F(Store, AnIconWhoseNotesWouldInflateToHundredsOfMegabytesCostsWhatItsPixelsDo) {
+  // 512 x 512 px in soft bands, and before them notes of 700 KB in the file that inflate to 700 MB.
+  store.stock(1, {{0}});
+  store.put(SampleStore::icon(0), withNotes(bandedPng(512, 512), 100, 7U << 20U));
+  const double before = resetPeakMegabytes();
+  pupil.open(routes::packetStore, 0s);
+  pupil.waitUntil([&] { return anIconHasPixels(); }, "the icon");
+  EXPECT_LT(peakMegabytes() - before, 32);
+}
+
 TEST_F(Store, AnIconSlowToDecodeHoldsUpNeitherTheNextScreenNorTheAppsEnd) {
-  // Sixty thousand scans over 3200 x 3200 grey pixels, of a few bytes each, any of which takes as
-  // long to decode as the whole picture: decoded to the end, they would take minutes.
-  store.put(SampleStore::icon(0), slowJpeg(3200, 60'000));
+  // The costliest icon that the bounds let be decoded: noise of 3200 x 3200 px refined bit by bit,
+  // which decodes for about three times as long as an honest photo of its size before its bound
+  // stops it. That a decoding which no screen wants reads no further is shown with pictures that
+  // stall (OutsidePictures).
+  store.put(SampleStore::icon(0), refinedNoiseJpeg(3200));
   // Frames come at the window's pace, whatever the pictures' worker does.
   pupil.waitsForTasks = false;
   const auto openTheStore = [&] {
@@ -537,14 +559,7 @@ TEST_F(Store, AnIconSlowToDecodeHoldsUpNeitherTheNextScreenNorTheAppsEnd) {
 
   // The other cards show theirs.
   openTheStore();
-  pupil.waitUntil(
-      [&] {
-        return std::ranges::any_of(pupil.findAll("icon"), [](const Node* icon) {
-          const auto* picture = dynamic_cast<const OutsidePicture*>(icon);
-          return picture != nullptr && picture->hasPixels();
-        });
-      },
-      "the other packets' icons");
+  pupil.waitUntil([&] { return anIconHasPixels(); }, "the other packets' icons");
 
   // Left while its icon is decoded, the store holds up no game.
   openTheStore();

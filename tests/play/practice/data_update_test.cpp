@@ -35,7 +35,9 @@
 #include "practice/update_offer.h"
 #include "support/failing_moves.h"
 #include "support/jpeg_file.h"
+#include "support/memory_use.h"
 #include "support/network_fixture.h"
+#include "support/png_file.h"
 #include "support/recorded_packet.h"
 #include "support/thread_time.h"
 
@@ -642,6 +644,41 @@ TEST_F(DataUpdate, PicturesAsLargeAsTheirPlacesAreTakenAndShownAsAnyFromAServer)
   pupil.tap(button);
   pupil.waitFor<Level>();
   expectShownWithin(icon, kLevelIconPlace);
+}
+
+TEST_F(DataUpdate, AClassButtonWhoseNotesWouldInflateToHundredsOfMegabytesCostsWhatItShows) {
+  // As large as its place, in soft bands; and the same picture with notes before its pixels, of
+  // 700 KB in the file that inflate to 700 MB, as many in either kind of compressed text.
+  const std::string button = "stage/paket1.png";
+  const std::string honest = bandedPng(static_cast<int>(kClassPicturePlace.width),
+                                       static_cast<int>(kClassPicturePlace.height));
+  const std::string noted =
+      withNotes(withNotes(honest, 50, 7U << 20U, NoteKind::iTXt), 50, 7U << 20U);
+  // What the hub's openings cost at most once the update has brought the button.
+  const auto peakOfTheHub = [&](const std::string& picture) {
+    device.wipe();
+    launch();
+    serveBeside({{button, picture}});
+    openHub();
+    pupil.tap("Update");
+    pupil.waitForNetwork(1.5s);
+    backAndWait();
+    pupil.tap(kClose);
+    pupil.wait(2s);
+    pupil.open(routes::mainMenu);
+    const double before = resetPeakMegabytes();
+    for (int opening = 0; opening < 2; ++opening) {
+      openHub();
+      device.draw();
+      pupil.wait(0.5s);
+      runtime().decodings().waitUntilIdle();
+      device.draw();
+    }
+    return peakMegabytes() - before;
+  };
+  const double honestPeak = peakOfTheHub(honest);
+  // Whether the update takes it or not, the hub shows its class buttons within the bound.
+  EXPECT_LT(peakOfTheHub(noted) - honestPeak, 32);
 }
 
 TEST_F(DataUpdate, ThePicturesThatCameWithTheDataCostOnEveryScreenOnlyWhatTheirPlacesShow) {

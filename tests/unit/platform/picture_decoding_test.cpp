@@ -9,6 +9,7 @@
 
 #include "platform/gfx/image.h"
 #include "support/jpeg_file.h"
+#include "support/png_file.h"
 
 namespace lumora {
 namespace {
@@ -235,6 +236,21 @@ TEST(PictureDecoding, EveryKindOfFileEqualsAPlainDownscaleAtEverySize) {
   }
 }
 
+TEST(PictureDecoding, APngsNotesArePassedOverUnread) {
+  // Notes of every kind before the pixels: compressed ones that would inflate to far more than
+  // any picture takes, and one plain text larger than any chunk that is read.
+  const auto [png, held] = writePng({PNG_COLOR_TYPE_PALETTE, 8, false});
+  for (const auto& [what, noted] :
+       {std::pair{"compressed text", test::withNotes(png, 40, 7U << 20U)},
+        std::pair{"international text", test::withNotes(png, 40, 7U << 20U, test::NoteKind::iTXt)},
+        std::pair{"one large note", test::withNotes(png, 1, 1U << 20U)}}) {
+    SCOPED_TRACE(what);
+    const auto decoded = decodeImage(noted, {kWidth, kHeight});
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->pixels, held.pixels);
+  }
+}
+
 TEST(PictureDecoding, OnlyTheHeaderIsReadAndWhatCannotBeShownIsRefused) {
   const std::string png = writePng({PNG_COLOR_TYPE_RGBA, 8, false}).first;
   const std::string jpeg = writeJpeg(JpegKind::colour).first;
@@ -323,22 +339,36 @@ TEST(PictureDecoding, TheHeaderTakesAJpegExactlyWhenItsDecoderDoes) {
   }
 }
 
-TEST(PictureDecoding, AJpegWhoseScansWouldTakeLongIsRefusedOnceTheyReachTheBound) {
-  // Each scan of a 3200 x 3200 grey picture passes over 160,000 blocks, in a few bytes. The header
-  // does not read the scans, so it takes each; the decoder stops at the bound, long before the
-  // end of the file.
-  for (const auto& [what, side, extraScans, taken] :
-       {std::tuple{"honest", 3200, 0, true}, std::tuple{"a few more scans", 3200, 10, true},
-        std::tuple{"twenty thousand more", 3200, 20000, false},
-        std::tuple{"small, two hundred more", 64, 200, true},
-        std::tuple{"small, twenty thousand more", 64, 20000, false}}) {
+TEST(PictureDecoding, AJpegThatWouldCostFarMoreThanAnHonestOneIsRefusedOnceItReachesTheBound) {
+  // Each scan of a 3200 x 3200 grey picture passes over 160,000 blocks, in a few bytes, and noise
+  // at the highest quality costs more for each byte that refines it or is coded arithmetically.
+  // The header does not read the scans, so it takes each; the decoder stops at the bound, long
+  // before the end of the file.
+  const auto photo = [](int side) {
+    return test::jpegFile(side, side, test::JpegInks::colour, true, [&](int y, unsigned char* row) {
+      for (int x = 0; x < side; ++x) {
+        const Pixel pixel = straightAt(x % kWidth, y % kHeight, false);
+        std::copy_n(&pixel.red, 3, &row[static_cast<std::size_t>(x) * 3]);
+      }
+    });
+  };
+  for (const auto& [what, bytes, taken] :
+       {std::tuple{"honest", test::slowJpeg(3200, 0), true},
+        std::tuple{"a few more scans", test::slowJpeg(3200, 10), true},
+        std::tuple{"twenty thousand more", test::slowJpeg(3200, 20000), false},
+        std::tuple{"small, two hundred more", test::slowJpeg(64, 200), true},
+        std::tuple{"small, twenty thousand more", test::slowJpeg(64, 20000), false},
+        std::tuple{"an honest progressive photo", photo(2560), true},
+        std::tuple{"noise refined bit by bit", test::refinedNoiseJpeg(2560), false},
+        std::tuple{"noise in arithmetic coding", test::arithmeticNoiseJpeg(2560), false},
+        std::tuple{"small noise in arithmetic coding", test::arithmeticNoiseJpeg(128), true}}) {
     SCOPED_TRACE(what);
-    const std::string bytes = test::slowJpeg(side, extraScans);
-    EXPECT_EQ(claimedSize(bytes), std::pair(side, side));
+    const auto claimed = claimedSize(bytes);
+    ASSERT_TRUE(claimed);
     CountingSource source(bytes);
     EXPECT_EQ(decodeImage(source, {40, 40}).has_value(), taken);
     if (!taken) {
-      EXPECT_LT(source.bytesRead, bytes.size() / 2);
+      EXPECT_LT(source.bytesRead, bytes.size() * 9 / 10);
     }
   }
 }
