@@ -19,6 +19,11 @@ constexpr std::int64_t kMouseFinger = -1;
 /// refused to turn, or that the user has made another shape, is drawn as it is after this.
 constexpr std::chrono::milliseconds kTurnPatience{250};
 
+/// The window's size is asked for again after any event of the window and while it turns; a change
+/// that nothing tells of, such as a turn granted after the loop stopped waiting, is seen within
+/// this many frames.
+constexpr int kFramesBetweenSizeChecks = 15;
+
 class SteadyClock : public FrameClock {
  public:
   Time now() override { return std::chrono::steady_clock::now(); }
@@ -119,6 +124,9 @@ void FrameLoop::run(const std::function<void(Seconds)>& beforeEachFrame) {
     followFocus();
     // A picture like the last is not drawn again: the window still shows it. Nor is one drawn
     // for the moment that the window takes to turn as it was asked, which would show it small.
+    const bool sizeCheckDue = framesSinceSizeCheck_ == 0;
+    framesSinceSizeCheck_ = (framesSinceSizeCheck_ + 1) % kFramesBetweenSizeChecks;
+    if (sizeCheckDue || turnAskedAt_ || window_.turnsAsked() != turnsSeen_) window_.recheckSize();
     const Size pixels = window_.pixels();
     if (!awaitsTurn(pixels, now) && runtime_.drawToWindow(pixels)) window_.present();
 
@@ -134,6 +142,7 @@ void FrameLoop::handle(const SDL_Event& event) {
       runtime_.quit();
       break;
     case SDL_WINDOWEVENT:
+      window_.recheckSize();
       if (losesPicture(event.window.event)) runtime_.redrawWindow();
       setMinimised((SDL_GetWindowFlags(SDL_GetWindowFromID(event.window.windowID)) &
                     SDL_WINDOW_MINIMIZED) != 0);

@@ -58,6 +58,8 @@ class FrameLoop {
   PhoneWindow& window_;
   FrameClock& clock_;
   std::uint64_t turnsSeen_ = 0;
+  /// Counts round; the frame that finds it at 0 asks the window for its size.
+  int framesSinceSizeCheck_ = 0;
   /// While the window has yet to turn.
   std::optional<FrameClock::Time> turnAskedAt_;
 };

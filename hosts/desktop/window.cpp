@@ -3,8 +3,6 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
-#include <optional>
-
 namespace lumora::desktop {
 namespace {
 
@@ -96,13 +94,17 @@ void Window::fitToDisplay(bool landscape) {
   SDL_SetWindowPosition(window_.handle(), centred, centred);
 }
 
+void Window::recheckSize() {
+  granted_ = grantedSize(window_.handle());
+}
+
 Size Window::size() const {
-  return grantedSize(window_.handle()).value_or(sizeFrom(SDL_GetWindowSize, window_.handle()));
+  return granted_.value_or(sizeFrom(SDL_GetWindowSize, window_.handle()));
 }
 
 Size Window::pixels() const {
   // On X a window has as many pixels as the mouse counts.
-  return grantedSize(window_.handle()).value_or(sizeFrom(SDL_GL_GetDrawableSize, window_.handle()));
+  return granted_.value_or(sizeFrom(SDL_GL_GetDrawableSize, window_.handle()));
 }
 
 }  // namespace lumora::desktop

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/host/application.h"
 #include "platform/host/gl_window.h"
@@ -24,6 +25,9 @@ class PhoneWindow {
   virtual Size size() const = 0;
   virtual Size pixels() const = 0;
   virtual void present() = 0;
+  /// Asks the window system again what size it has given the window, where asking costs a round
+  /// trip; in between, `size` and `pixels` answer from what it said last.
+  virtual void recheckSize() {}
 
  protected:
   explicit PhoneWindow(bool landscape) : landscape_(landscape) {}
@@ -51,6 +55,7 @@ class Window : public Surface, public PhoneWindow {
   Size size() const override;
   Size pixels() const override;
   void present() override { window_.present(); }
+  void recheckSize() override;
 
  private:
   void askFor(bool landscape) override;
@@ -59,6 +64,8 @@ class Window : public Surface, public PhoneWindow {
 
   Size phone_;
   GlWindow window_;
+  /// As the X server had it when last asked; none elsewhere.
+  std::optional<Size> granted_;
 };
 
 }  // namespace lumora::desktop
