@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -133,8 +134,15 @@ bool isReadableData(const Files& files, const AssetList& listed, const StillWant
         addPlace(pictures, picture, kFormulaPicturePlace);
       }
     }
+    // By the bytes that are there: the manifest's sizes are the server's word, and are checked
+    // only for the files that the device had to fetch.
     std::uint64_t brought = 0;
-    for (const auto& asset : listed) brought += asset.second.size;
+    for (const auto& asset : listed) {
+      std::error_code unknown;
+      const auto path = files.fullPath(asset.first);
+      const std::uintmax_t size = path ? std::filesystem::file_size(*path, unknown) : 0;
+      if (!unknown) brought += size;
+    }
     checkPictures(files, pictures, kPixelsOfAnyData + kPixelsForEachByte * brought, wanted);
     return true;
   } catch (const DataError& error) {

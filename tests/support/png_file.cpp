@@ -30,10 +30,12 @@ std::string noteChunk(std::size_t noteBytes, NoteKind kind) {
   png_set_text_compression_level(png, 9);
   std::string text(noteBytes, 'n');
   png_text note{};
-  note.compression = kind == NoteKind::zTXt ? PNG_TEXT_COMPRESSION_zTXt : PNG_ITXT_COMPRESSION_zTXt;
+  note.compression = kind == NoteKind::zTXt   ? PNG_TEXT_COMPRESSION_zTXt
+                     : kind == NoteKind::iTXt ? PNG_ITXT_COMPRESSION_zTXt
+                                              : PNG_TEXT_COMPRESSION_NONE;
   note.key = const_cast<char*>("Comment");  // NOLINT(cppcoreguidelines-pro-type-const-cast)
   note.text = text.data();
-  note.text_length = kind == NoteKind::zTXt ? text.size() : 0;
+  note.text_length = kind == NoteKind::iTXt ? 0 : text.size();
   note.itxt_length = kind == NoteKind::iTXt ? text.size() : 0;
   png_set_text(png, info, &note, 1);
   png_write_info(png, info);

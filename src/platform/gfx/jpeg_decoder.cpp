@@ -128,11 +128,6 @@ class JpegWork {
   /// False once the work up to `bytesRead`, the bytes of the file that libjpeg has taken, would
   /// pass the bound of the picture's size.
   bool allows(const jpeg_decompress_struct& info, std::uint64_t bytesRead) {
-    if (info.input_scan_number == 0) {
-      // The tables and notes before the first scan cost next to nothing to read.
-      bytesCounted_ = bytesRead;
-      return true;
-    }
     const std::uint64_t byteCost = info.arith_code != 0         ? kCostOfAnArithmeticByte
                                    : info.progressive_mode != 0 ? kCostOfAProgressiveByte
                                                                 : kCostOfASequentialByte;
@@ -150,6 +145,10 @@ class JpegWork {
         kLeastCostBound, kMostCostOfAPixel * info.image_width * std::uint64_t{info.image_height});
     return static_cast<unsigned>(scans_) <= kMostScans && cost_ <= bound;
   }
+
+  /// The tables and notes before the first scan cost next to nothing to read. libjpeg reads them
+  /// all before it first reports its progress, by which time it counts the first scan begun.
+  void headerEnds(std::uint64_t bytesRead) { bytesCounted_ = bytesRead; }
 
  private:
   int scans_ = 0;
@@ -425,6 +424,7 @@ bool runJpeg(JpegDecode& decode) {
   decode.watch.input = &decode.input;
   info.progress = &decode.watch.manager;
   jpeg_read_header(&info, TRUE);
+  decode.watch.work.headerEnds(decode.input.given - info.src->bytes_in_buffer);
   if (!takenByRule(info)) return false;
 
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;

@@ -105,8 +105,7 @@ void StagingArea::switchOver(SettingsStore& settings, FileSwitches::Decision dec
   directory_->switchBegins();
   // The area lives as long as the switch does, whatever becomes of this object meanwhile.
   FileSwitches::make(
-      files_, tasks_, settings, directory_->path(),
-      [directory = directory_, decide = std::move(decide)] { return decide(); },
+      files_, tasks_, settings, directory_->path(), std::move(decide),
       [directory = directory_, &settings, onDone = std::move(onDone)](SwitchResult result) {
         directory->switchEnded(settings);
         onDone(result);

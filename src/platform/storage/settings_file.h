@@ -15,7 +15,7 @@ enum class WriteFailure {
   readOnly,       ///< The storage or the file may not be changed.
   other,          ///< The storage failed otherwise, as in an I/O error.
 };
-inline constexpr size_t kWriteFailureCount = 4;
+inline constexpr size_t kWriteFailureCount = static_cast<size_t>(WriteFailure::other) + 1;
 
 /// The database behind SettingsStore: the table `settings(key, value)` of integers and texts.
 /// For one thread at a time.

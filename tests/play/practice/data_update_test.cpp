@@ -155,9 +155,10 @@ class DataUpdate : public AppTest {
     return manifest;
   }
 
-  /// Serves the files too, with a manifest that lists them beside the others.
-  void serveBeside(const std::map<std::string, std::string>& files,
-                   std::string manifest = served("project.manifest")) {
+  /// Serves the files too, with a manifest that lists them beside the others, and gives that
+  /// manifest.
+  std::string serveBeside(const std::map<std::string, std::string>& files,
+                          std::string manifest = served("project.manifest")) {
     const std::string assets = R"("assets": {)";
     for (const auto& [file, content] : files) {
       manifest.insert(manifest.find(assets) + assets.size(),
@@ -166,6 +167,7 @@ class DataUpdate : public AppTest {
       server.put(file, content);
     }
     server.put("project.manifest", manifest);
+    return manifest;
   }
 
   /// Serves `content` as `file`, whether the manifest lists it or not.
@@ -556,7 +558,7 @@ TEST_F(DataUpdate, AFileThatManyClassesNameIsReadOnceByItsCheck) {
 TEST_F(DataUpdate, ItsPicturesMayCostNoMoreToCheckThanTheUpdateBrings) {
   // Each a few kilobytes that claim the whole place of a class's button.
   const std::string flat = encodePng(Image(768, 1042));
-  const auto serveClassesOfTheirOwnButtons = [&](int count) {
+  const auto serveClassesOfTheirOwnButtons = [&](int count) -> std::string {
     VariantList classes =
         parsePropertyList(classesOfOneFile(served(kCatalogueFile), count, "soal/paket1/ipa.plist"))
             .value()
@@ -569,17 +571,31 @@ TEST_F(DataUpdate, ItsPicturesMayCostNoMoreToCheckThanTheUpdateBrings) {
       classes[number] = entry;
       buttons[button] = flat;
     }
-    serveBeside(buttons, serveInstead(kCatalogueFile, toPropertyList(classes)));
+    return serveBeside(buttons, serveInstead(kCatalogueFile, toPropertyList(classes)));
   };
   launch();
   const size_t shipped = catalogue().size();
-  serveClassesOfTheirOwnButtons(120);
-  openHub();
-  pupil.tap("Update");
-  pupil.waitForNetwork(1.5s);
-  EXPECT_EQ(pupil.message(), "Perhatian!: Gagal Mengupdate Soal");
-  backAndWait();
-  EXPECT_EQ(catalogue().size(), shipped);
+  const auto updateIsRefused = [&] {
+    openHub();
+    pupil.tap("Update");
+    pupil.waitForNetwork(1.5s);
+    EXPECT_EQ(pupil.message(), "Perhatian!: Gagal Mengupdate Soal");
+    backAndWait();
+    EXPECT_EQ(catalogue().size(), shipped);
+  };
+  const std::string manifest = serveClassesOfTheirOwnButtons(120);
+  updateIsRefused();
+
+  // Nor by sizes that the manifest claims for files that the device has already, which it does
+  // not fetch, and so never measures.
+  const std::string had = "stage/kelas/0.png";
+  device.install(had, flat);
+  std::string claiming = manifest;
+  const std::string listed = '"' + had + R"(": {"sha256": ")" + Sha256::of(flat) + R"(", "size": )";
+  const size_t size = claiming.find(listed) + listed.size();
+  claiming.replace(size, std::to_string(flat.size()).size(), "2000000000");
+  server.put("project.manifest", claiming);
+  updateIsRefused();
 
   // As many as a real catalogue has, and more, pass.
   serveClassesOfTheirOwnButtons(20);

@@ -243,7 +243,10 @@ TEST(PictureDecoding, APngsNotesArePassedOverUnread) {
   for (const auto& [what, noted] :
        {std::pair{"compressed text", test::withNotes(png, 40, 7U << 20U)},
         std::pair{"international text", test::withNotes(png, 40, 7U << 20U, test::NoteKind::iTXt)},
-        std::pair{"one large note", test::withNotes(png, 1, 1U << 20U)}}) {
+        std::pair{"one large note", test::withNotes(png, 1, 1U << 20U)},
+        // As an editor's notes or a colour profile may be.
+        std::pair{"plain text of 200 KB",
+                  test::withNotes(png, 1, 200U << 10U, test::NoteKind::tEXt)}}) {
     SCOPED_TRACE(what);
     const auto decoded = decodeImage(noted, {kWidth, kHeight});
     ASSERT_TRUE(decoded);
@@ -352,8 +355,18 @@ TEST(PictureDecoding, AJpegThatWouldCostFarMoreThanAnHonestOneIsRefusedOnceItRea
       }
     });
   };
+  // Notes before the first scan, as a camera's or an editor's, are read and not decoded.
+  const auto withNotes = [](std::string jpeg, int notes) {
+    constexpr int kLongest = 0xffff;
+    std::string note{'\xff', '\xe1', static_cast<char>(kLongest >> 8),
+                     static_cast<char>(kLongest & 0xff)};
+    note.resize(kLongest + 2, 'n');
+    for (int at = 0; at < notes; ++at) jpeg.insert(2, note);
+    return jpeg;
+  };
   for (const auto& [what, bytes, taken] :
        {std::tuple{"honest", test::slowJpeg(3200, 0), true},
+        std::tuple{"a small progressive photo with long notes", withNotes(photo(200), 6), true},
         std::tuple{"a few more scans", test::slowJpeg(3200, 10), true},
         std::tuple{"twenty thousand more", test::slowJpeg(3200, 20000), false},
         std::tuple{"small, two hundred more", test::slowJpeg(64, 200), true},

@@ -100,8 +100,10 @@ TEST(FileNames, TwoNamesAreTheSameWhenStorageThatFoldsCaseOrFormMayTakeThemForOn
       {"\u212a", "k", true},                // The Kelvin sign.
       {"\u00e9buku", "ebuku", false},       // No accent is not the same accent.
       {"soal/peta.png", "soal/peta.png ", false},
-      {"soal\xff.png", "SOAL\xff.png", false},  // Not UTF-8: its bytes alone.
-      {"soal\xff.png", "soal\xff.png", true}};
+      {"soal\xff.png", "SOAL\xff.png", true},  // Not UTF-8: its other bytes alone.
+      {"soal\xff.png", "soal\xfe.png", false},
+      {"data\u200Csoal.xml", "datasoal.xml", true},  // A joiner that shows nothing.
+      {"\u200B.incoming/kept/a", ".incoming/kept/a", true}};
   for (const auto& [a, b, same] : cases) {
     EXPECT_EQ(comparableName(a) == comparableName(b), same) << a << " " << b;
   }
