@@ -80,8 +80,10 @@ void AssetUpdater::onManifest(HttpResponse response) {
   };
   const auto comparison = std::make_shared<Comparison>();
   comparison->manifest = std::move(response.body);
+  // Run whether or not this updater lives on, so that the caches are told of what finishing a
+  // pending switch changed.
   tasks_.run(
-      lifetime_.owner(),
+      Owner::process(),
       [comparison, shipped = *shipped_, &files = files_, &settings = settings_] {
         auto& [manifest, listed, changed, available, pending] = *comparison;
         const std::filesystem::path& writable = files.writablePath();
@@ -96,8 +98,9 @@ void AssetUpdater::onManifest(HttpResponse response) {
         std::error_code error;
         available = std::filesystem::space(writable, error).available;
       },
-      [this, comparison] {
-        files_.invalidate(comparison->pending.changed);
+      [this, alive = lifetime_.owner(), &files = files_, comparison] {
+        files.invalidate(comparison->pending.changed);
+        if (!alive.alive()) return;
         if (!comparison->listed) {
           tell(Kind::manifestParseFailed);
           return;
