@@ -235,15 +235,20 @@ void StoreIcon::show(const PictureFromOutside* picture) {
   schedule("let go", kViewCheck, [this] {
     if (isFarOutOfView()) letGo();
   });
+  // The icon lets its picture go as a whole once far out of view, so the picture need not watch
+  // for that itself as well.
   if (look_.keepsShape) {
     if (picture_) {
       const Size fitted = picture_->claimed * picture_->claimed.scaleToFit(size());
-      shown_ = add<OutsidePicture>({.at = size().centre()}, *picture_, path_, "", fitted);
+      auto* decoded = add<OutsidePicture>({.at = size().centre()}, *picture_, path_, "", fitted);
+      decoded->keepPixels();
+      shown_ = decoded;
     }
     return;
   }
   shown_ = showIn(*this, size().centre(), size());
   if (auto* decoded = dynamic_cast<OutsidePicture*>(shown_)) {
+    decoded->keepPixels();
     // It fades in once there is something to see, and shows nothing until then.
     decoded->onFirstPixels([decoded] { appear(decoded); });
   } else {
