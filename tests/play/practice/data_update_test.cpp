@@ -626,7 +626,8 @@ TEST_F(DataUpdate, TheAppsEndStopsTheCheckAndLeavesTheUpdateForAnotherTime) {
   pupil.waitUntil([&] { return !runtime().http().busy(); }, "the files");
   pupil.wait(0.5s);
   std::thread watch([running = runtime().running(), &appEnds] {
-    while (running.alive()) std::this_thread::sleep_for(1ms);
+    // Bounded, so that an end that never comes fails the test rather than holding it up.
+    for (int tick = 0; tick < 60'000 && running.alive(); ++tick) std::this_thread::sleep_for(1ms);
     appEnds.set_value();
   });
   device.stop();
